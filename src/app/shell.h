@@ -1,0 +1,54 @@
+#pragma once
+// The application shell: the program's title, the three modal boxes through
+// which every window speaks to the user, and the guard that every event
+// handler runs under. A failure escaping a handler ends that handler, is shown
+// in the general error box and the event loop goes on; nothing is rolled back.
+//
+// Tests replace the boxes with a recorder (ScopedBoxRecorder) that logs each
+// box and answers questions; the real program always shows real boxes.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// "Fitolum" for /usr/bin/fitolum: the file name after the last / or \, cut at
+// its first full stop, every character after the first in lower case.
+QString deriveApplicationTitle(const QString &executablePath);
+// The title of this process, derived once from its executable.
+QString ApplicationTitle();
+
+// A full stop is added when the text's last character has a code above 46.
+QString withFullStop(const QString &text);
+
+void ShowNotice(const QString &text);                        // text, "OK"
+bool AskYesNo(const QString &text, const QString &caption);  // true for Yes
+void ShowFailure(const QString &text);                       // error icon, full-stop rule
+
+// Runs a handler; any failure that escapes it goes to ShowFailure. Never throws.
+void runGuarded(const std::function<void()> &handler) noexcept;
+
+enum class BoxKind { Notice, Question, Failure };
+struct BoxCall {
+    BoxKind kind;
+    QString text;    // as given by the caller (ShowFailure: before the full-stop rule)
+    QString caption; // the caption the box shows
+    bool operator==(const BoxCall &) const = default;
+};
+
+// Test seam: while an instance lives, boxes are recorded instead of shown.
+// Questions are answered from `answers` in order, Yes once it runs out.
+class ScopedBoxRecorder {
+public:
+    ScopedBoxRecorder();
+    ~ScopedBoxRecorder();
+    ScopedBoxRecorder(const ScopedBoxRecorder &) = delete;
+    ScopedBoxRecorder &operator=(const ScopedBoxRecorder &) = delete;
+
+    QList<BoxCall> calls;
+    QList<bool> answers;
+    // Called for every box as it would open (for example to look at focus or
+    // window state at that moment).
+    std::function<void(const BoxCall &)> onBox;
+
+    QStringList texts() const; // the texts of all recorded boxes, in order
+};

@@ -1,0 +1,84 @@
+#pragma once
+// Light demand calculation, free of any user interface.
+//
+//   LightDemandInput (control texts and item indexes, as the main window holds them)
+//   + PlantSelection (the 30 slots)
+//     -> CheckLightDemandInputs -> SelectLuxFigure -> TextToInteger x4
+//     -> five correction factors -> ComputeWatts -> ComputeMonthlyCost -> FormatFixed
+//   = LightDemandResult (status, messages or the three output texts)
+//
+// The main window's "Wylicz" handler is the only caller.
+
+#include "plant_selection.h"
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+enum LampType : int { CompactLamps = 0, FluorescentTubes = 1, HqiLamps = 2 };
+enum CoverGlass : int { GlassPresent = 0, NoGlass = 1 };
+enum LuxOption : int { MostDemanding = 0, LeastDemanding = 1, Averaged = 2 };
+
+double LampTypeFactor(int lampType);
+double ClarityFactor(int clarityIndex);
+double CoverGlassFactor(int coverGlass);
+double LampHeightFactor(int lampType, std::int32_t lampHeightCm);
+double TankHeightFactor(std::int32_t tankHeightCm);
+
+struct LightDemandInput {
+    QString LengthText;
+    QString WidthText;
+    QString TankHeightText;
+    QString LampHeightText;
+    QString ClarityText;
+    QString PlantText;
+    int LampType = FluorescentTubes;
+    int CoverGlass = GlassPresent;
+    int LuxOption = MostDemanding;
+    int ClarityIndex = 0;
+};
+
+enum class InputField { Length, Width, TankHeight, LampHeight, Clarity, Plant };
+
+struct InputProblem {
+    QString Message;
+    InputField Field;
+    bool operator==(const InputProblem &) const = default;
+};
+
+enum class LightDemandStatus { Calculated, InputMissing, NotAWholeNumber, AverageUndefined };
+
+struct LightDemandResult {
+    LightDemandStatus Status = LightDemandStatus::Calculated;
+    QList<InputProblem> Problems;
+    QString PlantNameText;
+    QString WattsText;
+    QString CostText;
+    double LuxFigure = 0;
+    double TankArea = 0;
+    double Watts = 0;
+    long double MonthlyCost = 0;
+    QString ErrorText;
+};
+
+QList<InputProblem> CheckLightDemandInputs(const LightDemandInput &input);
+
+// Throws Failure (EInvalidOp) for Averaged when no slot holds a lux value;
+// ResultPlantName has been set to "Wartości uśrednione" by then.
+double SelectLuxFigure(int luxOption, PlantSelection &selection);
+
+// Optional blanks, optional sign, decimal digits, nothing else, in the signed
+// 32-bit range. Throws Failure (EConvertError) with the text as it stood.
+std::int32_t TextToInteger(const QString &text);
+
+double ComputeWatts(double luxFigure, double tankArea, double clarityFactor, double lampTypeFactor,
+                    double coverGlassFactor, double lampHeightFactor, double tankHeightFactor);
+long double ComputeMonthlyCost(double watts);
+
+// Fixed notation with d decimals and at most 6 significant digits, switching to
+// scientific form above 6 integer digits. The separator is the user's decimal symbol.
+QString FormatFixed(long double value, int decimals, QChar decimalSeparator);
+
+LightDemandResult CalculateLightDemand(const LightDemandInput &input, PlantSelection &selection,
+                                       QChar decimalSeparator);

@@ -1,0 +1,84 @@
+#pragma once
+// The plant list file LISTRO.TXT in the working directory: one fixed-width
+// line per plant (name, blanks, lux value ending in column 51), CR LF after
+// every line, one byte per character in code page 1250.
+//
+// Lines travel as raw bytes (QByteArray) through the readers and writers so
+// that a line read and written back keeps every byte; they become QString only
+// at the boundary, through decodeCp1250/encodeCp1250, which map all 256 byte
+// values one to one. Every open, read, write and close is checked; a failure
+// throws Failure (EInOutError with the error number, or EFOpenError for the
+// list loader). Called by the windows' handlers, never kept open between them.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+inline const QString PlantListFileName = QStringLiteral("LISTRO.TXT");
+inline const QString TemporaryFileName = QStringLiteral("XXXXX.TXT");
+inline const QString StaleTemporaryFileName = QStringLiteral("YYYYY.TXT");
+
+// Code page 1250, total in both directions for the 256 byte values (bytes the
+// code page leaves undefined map to the C1 control of the same number).
+QString decodeCp1250(QByteArrayView bytes);
+// nullopt when the text holds a character the code page cannot hold.
+std::optional<QByteArray> encodeCp1250(QStringView text);
+
+// The 141 built-in lines, each exactly 51 bytes of code page 1250.
+extern const std::array<QByteArrayView, 141> DefaultPlantLines;
+
+// Creates LISTRO.TXT from DefaultPlantLines when it does not exist. The new
+// file is written whole under a temporary name and only then put in place, so
+// no partial file is ever left behind.
+void EnsurePlantListFile();
+
+bool plantListFileExists();
+
+// name (trimmed, 0 to 46 characters) + blanks + lux text = 51 characters.
+QString MakePlantLine(const QString &name, const QString &luxText);
+
+// The text after the last blank of the line, as a whole number; throws
+// Failure (EConvertError) when it is not one.
+std::int32_t PlantLineLux(const QString &line);
+
+// The list controls' loader: the whole file, one item per line; a line ends at
+// CR LF, a lone CR or a lone LF; a line end at the very end adds no item; a NUL
+// byte ends the text. Throws listOpenError(fileName) when the file cannot be opened.
+QStringList loadListLines(const QString &fileName);
+QList<QByteArray> splitListLines(QByteArrayView content);
+
+// Line-by-line reading: a line runs up to the next CR, an LF right after that
+// CR belongs to the line end; a byte 26 counts as the end of the file.
+class TextFileReader {
+public:
+    explicit TextFileReader(const QString &fileName); // throws inOutError
+    ~TextFileReader();
+    TextFileReader(const TextFileReader &) = delete;
+    TextFileReader &operator=(const TextFileReader &) = delete;
+
+    bool atEnd();          // throws inOutError
+    QByteArray readLine(); // throws inOutError
+    void close();          // throws inOutError
+
+private:
+    struct Private;
+    Private *d;
+};
+QList<QByteArray> splitTextFileLines(QByteArrayView content);
+
+// Opens the existing file for appending, writes the line and CR LF, closes it.
+void appendLine(const QString &fileName, QByteArrayView line);
+
+// The delete: copies LISTRO.TXT to XXXXX.TXT without every line equal to
+// `line` (byte for byte, the file's lines untrimmed). When at least one line was
+// left out, the flushed copy replaces LISTRO.TXT in one atomic step and true is
+// returned; otherwise XXXXX.TXT and YYYYY.TXT are removed, LISTRO.TXT is left
+// as it was and false is returned. On any failure LISTRO.TXT keeps its old
+// content and the failure is thrown.
+bool removeLinesFromPlantList(QByteArrayView line);

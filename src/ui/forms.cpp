@@ -1,0 +1,46 @@
+#include "forms.h"
+
+#include "dodatek.h"
+#include "dopisanie.h"
+#include "kasowanie.h"
+#include "unit1.h"
+#include "unit4.h"
+
+#include <QFont>
+#include <QObject>
+
+TForm1 *Form1 = nullptr;
+TForm2 *Form2 = nullptr;
+TForm3 *Form3 = nullptr;
+TForm4 *Form4 = nullptr;
+TForm5 *Form5 = nullptr;
+
+void installFontSubstitutions()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+std::unique_ptr<TForm1> createFormSet()
+{
+    auto main = std::make_unique<TForm1>();
+    Form1 = main.get();
+    QObject::connect(main.get(), &QObject::destroyed, [] {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        Form5 = nullptr;
+    });
+    Form2 = new TForm2(main.get());
+    Form3 = new TForm3(main.get());
+    Form4 = new TForm4(main.get());
+    Form5 = new TForm5(main.get());
+    return main;
+}
