@@ -1,6 +1,8 @@
 #include "kasowanie.h"
 
-TForm3::TForm3(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
+TForm3::TForm3(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("Form3"));
 }
+
+void TForm3::showForDeleting() {}
