@@ -1,1 +1,389 @@
-// placeholder, filled in by its owner
+#include "light_demand.h"
+
+#include "failure.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <string>
+
+namespace {
+
+constexpr qsizetype NameLengthLimit = 60;
+
+// One row of a height table: the factor for every height up to and including
+// upTo, above the previous row's bound.
+struct HeightRow {
+    std::int32_t upTo;
+    double factor;
+};
+
+constexpr HeightRow CompactAndTubeRows[] = {
+    {5, 1.02}, {10, 1.0}, {15, 0.96}, {20, 0.92}, {25, 0.89}, {30, 0.84}, {35, 0.81},
+    {45, 0.78}, {50, 0.74}, {60, 0.6}, {70, 0.5}, {80, 0.38}, {90, 0.2},
+};
+constexpr double CompactAndTubeBeyond = 0.1;
+
+constexpr HeightRow HqiRows[] = {
+    {5, 1.05}, {25, 1.0}, {30, 0.95}, {35, 0.92}, {40, 0.89}, {45, 0.86}, {50, 0.82},
+    {60, 0.77}, {65, 0.74}, {70, 0.65}, {80, 0.55}, {90, 0.4}, {100, 0.38},
+};
+constexpr double HqiBeyond = 0.3;
+
+constexpr HeightRow TankRows[] = {
+    {5, 1.15}, {10, 0.91}, {15, 0.86}, {20, 0.82}, {25, 0.78}, {30, 0.74},
+    {35, 0.71}, {40, 0.67}, {45, 0.64}, {50, 0.61}, {55, 0.58}, {60, 0.55},
+    {65, 0.5}, {70, 0.45}, {75, 0.4}, {80, 0.35}, {90, 0.3},
+};
+// The last measured row (above 90 cm) stays open upwards, as the last rows of
+// the lamp height tables do: inventing further steps would claim a precision
+// the table never had, and the factor must not jump back up for deeper tanks.
+constexpr double TankBeyond = 0.27;
+
+double lookUpHeight(std::span<const HeightRow> rows, double beyond, std::int32_t height)
+{
+    for (const HeightRow &row : rows) {
+        if (height <= row.upTo)
+            return row.factor;
+    }
+    return beyond;
+}
+
+// Index lookups outside their tables answer 1.0, "no correction". Each table
+// holds that value too (fluorescent tubes, crystal-clear water, no cover glass),
+// so a stray index behaves like a real, neutral choice instead of reading past
+// the table.
+double lookUpIndex(std::span<const double> table, int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= table.size())
+        return 1.0;
+    return table[static_cast<std::size_t>(index)];
+}
+
+QString trimmedAndCut(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, std::min(end - begin, NameLengthLimit));
+}
+
+// The 18 significant digits of a finite, non-zero magnitude, correctly rounded,
+// and the number of digits before the decimal point (0.5 -> 0, 0.05 -> -1).
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+DecimalDigits eighteenDigits(long double magnitude)
+{
+    // to_chars is exact and ignores the C locale, whose decimal point Qt has
+    // set to the user's (a comma here).
+    char buffer[64];
+    const auto written = std::to_chars(std::begin(buffer), std::end(buffer), magnitude,
+                                       std::chars_format::scientific, 17);
+    // d.ddddddddddddddddde[+-]x...
+    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::size_t ePosition = text.find('e');
+    DecimalDigits result;
+    result.digits.reserve(18);
+    for (std::size_t i = 0; i < ePosition; ++i) {
+        if (text[i] != '.')
+            result.digits.push_back(text[i]);
+    }
+    std::string_view exponentText = text.substr(ePosition + 1);
+    if (!exponentText.empty() && exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    int power = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), power);
+    result.exponent = power + 1;
+    return result;
+}
+
+} // namespace
+
+double LampTypeFactor(int lampType)
+{
+    static constexpr double table[] = {1.25, 1.0, 0.75};
+    return lookUpIndex(table, lampType);
+}
+
+double ClarityFactor(int clarityIndex)
+{
+    static constexpr double table[] = {1.0, 1.02, 1.15, 1.4, 1.6, 2.0, 2.5};
+    return lookUpIndex(table, clarityIndex);
+}
+
+double CoverGlassFactor(int coverGlass)
+{
+    static constexpr double table[] = {0.95, 1.0};
+    return lookUpIndex(table, coverGlass);
+}
+
+double LampHeightFactor(int lampType, std::int32_t lampHeightCm)
+{
+    // Every type but HQI, the unknown ones included, is read from the table
+    // of compact lamps and tubes, as their LampTypeFactor is that of tubes.
+    if (lampType == HqiLamps)
+        return lookUpHeight(HqiRows, HqiBeyond, lampHeightCm);
+    return lookUpHeight(CompactAndTubeRows, CompactAndTubeBeyond, lampHeightCm);
+}
+
+double TankHeightFactor(std::int32_t tankHeightCm)
+{
+    return lookUpHeight(TankRows, TankBeyond, tankHeightCm);
+}
+
+QList<InputProblem> CheckLightDemandInputs(const LightDemandInput &input)
+{
+    QList<InputProblem> problems;
+    // Only a text without any character counts as missing: blanks are left
+    // to the conversion, which names them.
+    if (input.LengthText.isEmpty())
+        problems.append({QStringLiteral("Należy podać długość akwarium !??"), InputField::Length});
+    if (input.WidthText.isEmpty())
+        problems.append({QStringLiteral("Należy podać szerokość akwarium !??"), InputField::Width});
+    if (input.TankHeightText.isEmpty())
+        problems.append({QStringLiteral("Należy podać wysokość akwarium !??"), InputField::TankHeight});
+    if (input.LampHeightText.isEmpty())
+        problems.append({QStringLiteral("Należy podać odległość oświetlenia od akwarium !??"),
+                         InputField::LampHeight});
+    if (!problems.isEmpty())
+        return problems;
+
+    if (input.ClarityText.isEmpty())
+        problems.append({QStringLiteral("Nie wybrano przejrzystości wody. Należy wybrać !??"),
+                         InputField::Clarity});
+    else if (input.PlantText.isEmpty())
+        problems.append({QStringLiteral("Nie wybrano żadnej rośliny. Należy je wprowadzić !??"),
+                         InputField::Plant});
+    return problems;
+}
+
+double SelectLuxFigure(int luxOption, PlantSelection &selection)
+{
+    if (luxOption == LeastDemanding) {
+        std::int32_t least = 9000;
+        for (int slot = 0; slot < PlantSelection::SlotCount; ++slot) {
+            const std::int32_t lux = selection.SelectedLux[static_cast<std::size_t>(slot)];
+            if (lux > 0 && lux < least) {
+                least = lux;
+                selection.ResultPlantName =
+                    trimmedAndCut(selection.SelectedNames[static_cast<std::size_t>(slot)]);
+            }
+        }
+        return least;
+    }
+
+    if (luxOption == Averaged) {
+        selection.ResultPlantName = QStringLiteral("Wartości uśrednione");
+        // Thirty 32-bit values cannot overflow a 64-bit sum.
+        std::int64_t sum = 0;
+        int count = 0;
+        for (const std::int32_t lux : selection.SelectedLux) {
+            if (lux != 0) {
+                sum += lux;
+                ++count;
+            }
+        }
+        if (count == 0)
+            throw invalidOpError();
+        return static_cast<double>(sum) / count;
+    }
+
+    // MostDemanding, also for an option the radio group cannot hold: its
+    // first item.
+    selection.MaxLux = 0;
+    for (int slot = 0; slot < PlantSelection::SlotCount; ++slot) {
+        const std::int32_t lux = selection.SelectedLux[static_cast<std::size_t>(slot)];
+        if (lux > selection.MaxLux) {
+            selection.MaxLux = lux;
+            selection.ResultPlantName =
+                trimmedAndCut(selection.SelectedNames[static_cast<std::size_t>(slot)]);
+        }
+    }
+    return selection.MaxLux;
+}
+
+std::int32_t TextToInteger(const QString &text)
+{
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    while (i < size && text.at(i) == u' ')
+        ++i;
+    bool negative = false;
+    if (i < size && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    if (i == size)
+        throw convertError(text);
+
+    // Decimal only: a pasted "$1F" or "0x1F" is refused like any other
+    // non-number rather than read as a length of 31 cm.
+    const std::int64_t limit = negative ? std::int64_t{2147483648} : std::int64_t{2147483647};
+    std::int64_t magnitude = 0;
+    for (; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            throw convertError(text);
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit)
+            throw convertError(text);
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+double ComputeWatts(double luxFigure, double tankArea, double clarityFactor, double lampTypeFactor,
+                    double coverGlassFactor, double lampHeightFactor, double tankHeightFactor)
+{
+    // Carried with a 64-bit significand and rounded to double once, at the end.
+    const long double numerator =
+        static_cast<long double>(luxFigure) * tankArea * 2 * clarityFactor * lampTypeFactor;
+    const long double denominator =
+        24.0L * coverGlassFactor * lampHeightFactor * tankHeightFactor;
+    return static_cast<double>(numerator / denominator);
+}
+
+long double ComputeMonthlyCost(double watts)
+{
+    // 0.35 zł per kWh, 12 hours a day, 30 days, W to kW.
+    return 0.35L * watts * 12 * 30 / 1000;
+}
+
+QString FormatFixed(long double value, int decimals, QChar decimalSeparator)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    decimals = std::max(decimals, 0);
+
+    DecimalDigits number;
+    if (value != 0)
+        number = eighteenDigits(std::fabs(value));
+    std::string &digits = number.digits;
+    int &exponent = number.exponent;
+
+    // Round to at most six significant digits, and to the decimals asked for.
+    if (static_cast<long long>(exponent) + decimals < 0) {
+        digits.clear();
+    } else {
+        const std::size_t kept =
+            static_cast<std::size_t>(std::min<long long>(static_cast<long long>(exponent) + decimals, 6));
+        const bool roundUp = kept < digits.size() && digits[kept] >= '5';
+        if (kept < digits.size())
+            digits.resize(kept);
+        if (roundUp) {
+            std::size_t position = digits.size();
+            while (position > 0 && digits[position - 1] == '9') {
+                digits[position - 1] = '0';
+                --position;
+            }
+            if (position == 0) {
+                digits = "1";
+                ++exponent;
+            } else {
+                ++digits[position - 1];
+            }
+        }
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+    }
+
+    QString text;
+    if (value < 0 && !digits.empty())
+        text += u'-';
+
+    if (exponent > 6 && !digits.empty()) {
+        text += QLatin1Char(digits.front());
+        if (digits.size() > 1) {
+            text += decimalSeparator;
+            text += QLatin1StringView(digits.data() + 1, static_cast<qsizetype>(digits.size() - 1));
+        }
+        text += u'E';
+        text += QString::number(exponent - 1);
+        return text;
+    }
+
+    const qsizetype digitCount = static_cast<qsizetype>(digits.size());
+    if (exponent <= 0) {
+        text += u'0';
+    } else {
+        const qsizetype integerDigits = std::min<qsizetype>(exponent, digitCount);
+        text += QLatin1StringView(digits.data(), integerDigits);
+        text += QString(exponent - integerDigits, u'0');
+    }
+    if (decimals > 0) {
+        text += decimalSeparator;
+        QString fraction;
+        if (exponent < 0)
+            fraction += QString(std::min(-exponent, decimals), u'0');
+        const qsizetype fractionStart = std::max(exponent, 0);
+        if (fractionStart < digitCount)
+            fraction += QLatin1StringView(digits.data() + fractionStart, digitCount - fractionStart);
+        fraction += QString(std::max<qsizetype>(decimals - fraction.size(), 0), u'0');
+        text += fraction;
+    }
+    return text;
+}
+
+LightDemandResult CalculateLightDemand(const LightDemandInput &input, PlantSelection &selection,
+                                       QChar decimalSeparator)
+{
+    LightDemandResult result;
+    result.Problems = CheckLightDemandInputs(input);
+    if (!result.Problems.isEmpty()) {
+        result.Status = LightDemandStatus::InputMissing;
+        return result;
+    }
+
+    const double lampTypeFactor = LampTypeFactor(input.LampType);
+    const double clarityFactor = ClarityFactor(input.ClarityIndex);
+    const double coverGlassFactor = CoverGlassFactor(input.CoverGlass);
+
+    double luxFigure = 0;
+    try {
+        luxFigure = SelectLuxFigure(input.LuxOption, selection);
+    } catch (const Failure &failure) {
+        result.Status = LightDemandStatus::AverageUndefined;
+        result.ErrorText = failure.text();
+        return result;
+    }
+    result.PlantNameText = selection.ResultPlantName;
+
+    std::int32_t length = 0;
+    std::int32_t width = 0;
+    double lampHeightFactor = 0;
+    double tankHeightFactor = 0;
+    try {
+        lampHeightFactor = LampHeightFactor(input.LampType, TextToInteger(input.LampHeightText));
+        tankHeightFactor = TankHeightFactor(TextToInteger(input.TankHeightText));
+        length = TextToInteger(input.LengthText);
+        width = TextToInteger(input.WidthText);
+    } catch (const Failure &failure) {
+        result.Status = LightDemandStatus::NotAWholeNumber;
+        result.ErrorText = failure.text();
+        return result;
+    }
+
+    // Two typed 32-bit dimensions can multiply past 32 bits; 64 bits hold any pair.
+    const std::int64_t areaCm2 = std::int64_t{length} * width;
+    const double tankArea = static_cast<double>(static_cast<long double>(areaCm2) / 10000);
+    const double watts = ComputeWatts(luxFigure, tankArea, clarityFactor, lampTypeFactor,
+                                      coverGlassFactor, lampHeightFactor, tankHeightFactor);
+    const long double monthlyCost = ComputeMonthlyCost(watts);
+
+    result.Status = LightDemandStatus::Calculated;
+    result.LuxFigure = luxFigure;
+    result.TankArea = tankArea;
+    result.Watts = watts;
+    result.MonthlyCost = monthlyCost;
+    result.WattsText = FormatFixed(watts, 0, decimalSeparator);
+    result.CostText = FormatFixed(monthlyCost, 2, decimalSeparator);
+    return result;
+}
