@@ -5,9 +5,6 @@
 #include "unit1.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace {
 
@@ -33,12 +30,7 @@ int main(int argc, char *argv[])
     app.setApplicationName(QStringLiteral("fitolum"));
     app.setApplicationVersion(QStringLiteral("1.4"));
 
-    // The standard buttons of the question and error boxes speak the desktop's language.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslator);
-
+    installDesktopTranslations();
     installFontSubstitutions();
 
     std::unique_ptr<TForm1> mainWindow;

@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,8 +95,10 @@ QString deriveApplicationTitle(const QString &executablePath)
     const qsizetype dot = name.indexOf(u'.');
     if (dot >= 0)
         name.truncate(dot);
-    if (name.size() > 1)
-        name = name.left(1) + name.mid(1).toLower();
+    // The first letter is capitalised so that an executable installed under a
+    // lower-case name, as on Linux, still shows as "Fitolum".
+    if (!name.isEmpty())
+        name = name.left(1).toUpper() + name.mid(1).toLower();
     return name;
 }
 
@@ -183,6 +188,21 @@ void ShowFailure(const QString &text)
     box.setObjectName(QStringLiteral("ShowFailure"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+void installDesktopTranslations()
+{
+    static QTranslator *translator = nullptr;
+    if (translator)
+        return;
+    auto *candidate = new QTranslator(QCoreApplication::instance());
+    if (candidate->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(candidate);
+        translator = candidate;
+    } else {
+        delete candidate;
+    }
 }
 
 void runGuarded(const std::function<void()> &handler) noexcept

@@ -12,7 +12,7 @@
 #include <functional>
 
 // "Fitolum" for /usr/bin/fitolum: the file name after the last / or \, cut at
-// its first full stop, every character after the first in lower case.
+// its first full stop, the first character in upper case and the rest in lower case.
 QString deriveApplicationTitle(const QString &executablePath);
 // The title of this process, derived once from its executable.
 QString ApplicationTitle();
@@ -23,6 +23,10 @@ QString withFullStop(const QString &text);
 void ShowNotice(const QString &text);                        // text, "OK"
 bool AskYesNo(const QString &text, const QString &caption);  // true for Yes
 void ShowFailure(const QString &text);                       // error icon, full-stop rule
+
+// Loads Qt's own translations for the user's locale, so that the standard
+// buttons of the question and error boxes speak the desktop's language.
+void installDesktopTranslations();
 
 // Runs a handler; any failure that escapes it goes to ShowFailure. Never throws.
 void runGuarded(const std::function<void()> &handler) noexcept;
