@@ -1,8 +1,228 @@
 #include "kasowanie.h"
 
-TForm3::TForm3(QWidget *owner) : QWidget(owner, Qt::Window)
+#include "forms.h"
+#include "plant_add.h"
+#include "plant_file.h"
+#include "shell.h"
+#include "unit1.h"
+
+#include <QCloseEvent>
+#include <QCollator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScreen>
+#include <QStringListModel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+QFont pixelFont(const QString &family, int pixels, bool bold = false)
 {
-    setObjectName(QStringLiteral("Form3"));
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
 
-void TForm3::showForDeleting() {}
+void setForeground(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint place)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    setForeground(label, QPalette::WindowText, Navy);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+// A flat button that never takes the focus, with a bold navy caption.
+QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    setForeground(button, QPalette::ButtonText, Navy);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+QStringList sortedForPlantList(QStringList lines)
+{
+    QCollator collator; // the user's locale
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // One key per line: the list may hold a great many of them.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(std::size_t(lines.size()));
+    for (const QString &line : std::as_const(lines))
+        keys.push_back(collator.sortKey(line));
+    std::vector<qsizetype> order(std::size_t(lines.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
+    });
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype index : order)
+        sorted.append(std::move(lines[index]));
+    return sorted;
+}
+
+TForm3::TForm3(QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Fitolum - wersja 1.4"));
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    resize(539, 344);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    m_label3 = makeLabel(this, "Label3", QStringLiteral("Kasowanie rośliny z bazy"), {152, 8});
+    m_label3->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
+    m_label3->adjustSize();
+    m_label1 = makeLabel(this, "Label1", QStringLiteral("Baza roślin :"), {8, 32});
+
+    m_listaRoslin = new QListView(this);
+    m_listaRoslin->setObjectName(QStringLiteral("ListaRoslin"));
+    m_lines = new QStringListModel(m_listaRoslin);
+    m_listaRoslin->setModel(m_lines);
+    m_listaRoslin->setUniformItemSizes(true);
+    m_listaRoslin->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listaRoslin->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listaRoslin->setFont(pixelFont(QStringLiteral("Courier"), 13));
+    m_listaRoslin->setToolTip(QStringLiteral("Podwójne kliknięcie wybiera roślinę do skasowania"));
+    m_listaRoslin->setGeometry(8, 48, 513, 169);
+
+    m_label2 = makeLabel(this, "Label2", QStringLiteral("Roślina do skasowania"), {8, 224});
+
+    m_eKasow = new QLineEdit(this);
+    m_eKasow->setObjectName(QStringLiteral("EKasow"));
+    m_eKasow->setFont(pixelFont(QStringLiteral("Courier"), 13, true));
+    setForeground(m_eKasow, QPalette::Text, Navy);
+    m_eKasow->setGeometry(8, 240, 513, 24);
+
+    m_sbRezygn = makeSpeedButton(this, "SBRezygn", QStringLiteral("Rezygnacja"), {8, 272, 145, 33});
+    m_sbSkasuj = makeSpeedButton(this, "SBSkasuj", QStringLiteral("Skasuj  roślinę"), {184, 272, 145, 33});
+    m_sbPowrot = makeSpeedButton(this, "SBPowrot", QStringLiteral("Powrót do programu"), {360, 272, 161, 33});
+    m_sbRezygn->setEnabled(false);
+    m_sbSkasuj->setEnabled(false);
+
+    setTabOrder(m_listaRoslin, m_eKasow);
+
+    connect(m_listaRoslin, &QListView::doubleClicked, this, [this] { runGuarded([this] { ListaRoslinDblClick(); }); });
+    connect(m_sbRezygn, &QToolButton::clicked, this, [this] { runGuarded([this] { SBRezygnClick(); }); });
+    connect(m_sbSkasuj, &QToolButton::clicked, this, [this] { runGuarded([this] { SBSkasujClick(); }); });
+    connect(m_sbPowrot, &QToolButton::clicked, this, [this] { runGuarded([this] { SBPowrotClick(); }); });
+}
+
+void TForm3::reloadList()
+{
+    m_lines->setStringList(sortedForPlantList(loadListLines(PlantListFileName)));
+}
+
+void TForm3::resetChoice()
+{
+    m_eKasow->clear();
+    m_sbRezygn->setEnabled(false);
+    m_sbSkasuj->setEnabled(false);
+}
+
+void TForm3::showForDeleting()
+{
+    resetChoice();
+    reloadList();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box: it is left through "Powrót do programu".
+    // A close asked for by the program itself, as when the main window ends
+    // the run, goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TForm3::ListaRoslinDblClick()
+{
+    // Without a selected line there is nothing to choose, and nothing changes.
+    const QModelIndexList selected = m_listaRoslin->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    LineToDelete = trimControlCharacters(selected.first().data(Qt::DisplayRole).toString());
+    m_eKasow->setText(LineToDelete);
+    m_sbRezygn->setEnabled(true);
+    m_sbSkasuj->setEnabled(true);
+}
+
+void TForm3::SBRezygnClick()
+{
+    resetChoice();
+    m_listaRoslin->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm3::SBSkasujClick()
+{
+    if (!AskYesNo(QStringLiteral("Czy na pewno chcesz skasować ?"), QStringLiteral("Kasowanie rośliny z bazy"))) {
+        ShowNotice(QStringLiteral("Pozostawiono  dane bez zmiany"));
+        resetChoice();
+        m_listaRoslin->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    // The file's lines are compared byte for byte in code page 1250. Every
+    // item of the list came from the file, so its text always encodes; a text
+    // that did not could not be one of the file's lines.
+    const std::optional<QByteArray> line = encodeCp1250(LineToDelete);
+    bool found = false;
+    if (line) {
+        found = removeLinesFromPlantList(*line);
+    } else {
+        QFile::remove(TemporaryFileName);
+        QFile::remove(StaleTemporaryFileName);
+    }
+
+    if (found) {
+        ShowNotice(QStringLiteral("Skasowano wybraną przez Ciebie roślinę"));
+        resetChoice();
+        m_lines->setStringList({});
+        reloadList();
+    } else {
+        ShowNotice(QStringLiteral("Operacja kasowania nieudana. Pozostawiono stan poprzedni"));
+        resetChoice();
+    }
+    m_listaRoslin->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm3::SBPowrotClick()
+{
+    hide();
+    Form1->SBCzyscRosClick();
+    Form1->reloadPlantPickBox();
+}

@@ -1,0 +1,110 @@
+#include "plant_add.h"
+
+#include "plant_file.h"
+
+#include <QByteArray>
+
+const QStringList LightClassItems = {
+    QStringLiteral("Bardzo niskie.............................do   200 luksów") + QString(48, QLatin1Char(' ')),
+    QStringLiteral("Niskie........................................do   400 luksów"),
+    QStringLiteral("Średnio niskie............................do   800 luksów"),
+    QStringLiteral("Średnie......................................do 1000 luksów"),
+    QStringLiteral("Średnio-wysokie.........................do 1200 luksów"),
+    QStringLiteral("Średnio wysokie.........................do 1800 luksów"),
+    QStringLiteral("Wysokie.....................................do 2500 luksów"),
+    QStringLiteral("Bardzo wysokie..........................do 3000 luksów"),
+    QStringLiteral("Wymaga specjalnego światła.....pow.3000 luksów"),
+};
+
+QString lightClassLuxText(int lightClass)
+{
+    static const char *const luxTexts[] = {"200", "400", "800", "1000", "1200", "1800", "2500", "3000", "3500"};
+    if (lightClass < 0 || lightClass >= int(std::size(luxTexts)))
+        return {};
+    return QString::fromLatin1(luxTexts[lightClass]);
+}
+
+QString trimControlCharacters(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+namespace {
+
+AddPlantResult refused(AddPlantOutcome outcome, const QString &name, const QString &message)
+{
+    return {outcome, name, message};
+}
+
+const QString nothingEnteredMessage = QStringLiteral(" Nie wpisano żadnych danych. Dane nie będą zapisane");
+
+bool holdsControlCharacter(const QString &name)
+{
+    for (const QChar c : name)
+        if (c.unicode() < 32)
+            return true;
+    return false;
+}
+
+} // namespace
+
+AddPlantResult addPlantToList(const AddPlantRequest &request)
+{
+    // Blanks alone are not empty here: such a name is caught after trimming.
+    if (request.nameText.isEmpty() || request.lightClassText.isEmpty())
+        return refused(AddPlantOutcome::NothingEntered, {}, nothingEnteredMessage);
+
+    // The value of the line comes only from the chosen item. A text typed into
+    // the field gives none, and a line without a value would break the file.
+    const QString luxText = lightClassLuxText(request.lightClass);
+    if (luxText.isEmpty() || request.lightClassText != LightClassItems.at(request.lightClass))
+        return refused(AddPlantOutcome::NoLightClassChosen, {},
+                       QStringLiteral("Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane"));
+
+    const QString name = trimControlCharacters(request.nameText);
+    // A line of blanks and a value would be a plant without a name.
+    if (name.isEmpty())
+        return refused(AddPlantOutcome::BlankName, name, nothingEnteredMessage);
+
+    if (name.size() > MaxAddedNameLength)
+        return refused(AddPlantOutcome::NameTooLong, name,
+                       QStringLiteral("Konieczne jest zmniejszenie długości nazwy rosliny !!!!"));
+
+    // The file holds one byte per character of code page 1250 and one line per
+    // plant: any other character would come back as a different one, and a
+    // line break inside the name would split the plant in two.
+    const std::optional<QByteArray> nameBytes = encodeCp1250(name);
+    if (!nameBytes || holdsControlCharacter(name))
+        return refused(AddPlantOutcome::NameNotStorable, name,
+                       QStringLiteral("Nazwa rośliny zawiera znaki, których nie można zapisać w bazie. "
+                                      "Dane nie będą zapisane"));
+
+    if (!plantListFileExists())
+        return refused(AddPlantOutcome::NoPlantListFile, name,
+                       QStringLiteral(" Brak na ścieżce pliku tekstowego z roślinami !!!"));
+
+    bool alreadyInList = false;
+    {
+        TextFileReader reader(PlantListFileName);
+        while (!reader.atEnd()) {
+            if (reader.readLine().contains(*nameBytes))
+                alreadyInList = true;
+        }
+        reader.close();
+    }
+    if (alreadyInList)
+        return refused(AddPlantOutcome::AlreadyInList, name, QStringLiteral("Taka roślina jest już w bazie !!!"));
+
+    // The name and the value are both code page 1250, so the line is too.
+    const std::optional<QByteArray> line = encodeCp1250(MakePlantLine(name, luxText));
+    appendLine(PlantListFileName, *line);
+
+    return {AddPlantOutcome::Added, name,
+            QStringLiteral("Wprowadzono roślinę  >>> ") + name + QStringLiteral(" <<< do bazy")};
+}
