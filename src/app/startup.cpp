@@ -1,0 +1,75 @@
+#include "startup.h"
+
+#include "forms.h"
+#include "shell.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+
+// The last line of defence: a handler that was not wrapped by runGuarded still
+// never lets a failure cross Qt's event dispatch.
+class FitolumApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        bool handled = false;
+        runGuarded([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget *window, std::function<void(QWidget *)> callback)
+        : QObject(window), m_window(window), m_callback(std::move(callback))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint && m_callback) {
+            auto callback = std::move(m_callback);
+            m_callback = nullptr;
+            // Let the paint finish before telling anyone the window is there.
+            QMetaObject::invokeMethod(this, [this, callback] { callback(m_window); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void(QWidget *)> m_callback;
+};
+
+} // namespace
+
+int runFitolum(int &argc, char **argv, const std::function<void(QWidget *)> &whenShown)
+{
+    FitolumApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("fitolum"));
+    app.setApplicationVersion(QStringLiteral("1.4"));
+    // Closing the main window ends the program even while the add or delete
+    // window is still shown; the main window quits the loop itself.
+    app.setQuitOnLastWindowClosed(false);
+
+    installDesktopTranslations();
+    installFontSubstitutions();
+
+    std::unique_ptr<TForm1> mainWindow;
+    runGuarded([&] { mainWindow = createFormSet(); });
+    if (!mainWindow)
+        return 1;
+    if (whenShown)
+        new FirstPaintWatcher(mainWindow.get(), whenShown);
+    mainWindow->show();
+    const int code = QApplication::exec();
+    mainWindow.reset();
+    return code;
+}
