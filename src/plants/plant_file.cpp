@@ -28,7 +28,9 @@ constexpr char CtrlZ = 26;
 //                                                   (a folder where a file should be is
 //                                                   refused as access, as the users' old
 //                                                   system did)
-//   ENOSPC, EDQUOT                           -> 101 "Disk full"
+//   ENOSPC, EDQUOT, EFBIG                    -> 101 "Disk full"
+//                                                   (EFBIG: the file outgrew what the file
+//                                                   system or the process may write)
 //   anything else                            -> "I/O error n" with the errno itself.
 // The last kind keeps its own text even when its errno happens to equal one of
 // the numbers above (EIO is 5 on Linux and must not read "File access denied").
@@ -52,6 +54,7 @@ Failure failureForErrno(int error)
         return inOutError(5);
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return inOutError(101);
     default:
         return Failure(FailureKind::EInOutError, QStringLiteral("I/O error %1").arg(error), error);
