@@ -1,0 +1,39 @@
+#include "pictures.h"
+
+#include <QSize>
+#include <QString>
+
+namespace {
+
+QString buttonPictureName(ButtonPicture which)
+{
+    switch (which) {
+    case ButtonPicture::Eraser: return QStringLiteral("eraser");
+    case ButtonPicture::Writing: return QStringLiteral("writing");
+    case ButtonPicture::Calculator: return QStringLiteral("calculator");
+    case ButtonPicture::Scissors: return QStringLiteral("scissors");
+    case ButtonPicture::ExitArrow: return QStringLiteral("exit-arrow");
+    }
+    return {};
+}
+
+} // namespace
+
+QIcon buttonPicture(ButtonPicture which)
+{
+    const QString base = QStringLiteral(":/pictures/buttons/") + buttonPictureName(which);
+    QIcon icon;
+    icon.addFile(base + QStringLiteral(".png"), QSize(16, 16), QIcon::Normal);
+    icon.addFile(base + QStringLiteral("-disabled.png"), QSize(16, 16), QIcon::Disabled);
+    return icon;
+}
+
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/pictures/hicolor/%1x%1/apps/org.fitolum.Fitolum.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}

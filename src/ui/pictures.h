@@ -1,0 +1,20 @@
+#pragma once
+// The program's own pictures, built into the executable: the application icon
+// and the 16×16 pictures of the main window's speed buttons, each with a grey
+// twin that the button shows while it is disabled.
+
+#include <QIcon>
+
+enum class ButtonPicture {
+    Eraser,     // hand holding a pencil eraser end down: SBCzyscRos, SBWyczysc
+    Writing,    // hand writing with a pencil: SBDopiszRosl
+    Calculator, // pocket calculator: SBWylicz
+    Scissors,   // scissors cutting a sheet: SBOpcje
+    ExitArrow,  // arrow pointing right: SBKoniec
+};
+
+// 16×16, with the Normal and Disabled modes set.
+QIcon buttonPicture(ButtonPicture which);
+
+// The window and task-bar icon, 16 to 256 pixels.
+QIcon applicationIcon();
