@@ -1,1 +1,257 @@
 #include "selection.h"
+
+#include "failure.h"
+#include "plant_file.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype NameLengthLimit = 60;
+
+std::size_t slotIndex(int slot)
+{
+    return static_cast<std::size_t>(slot);
+}
+
+} // namespace
+
+QString trimmedText(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
+QString plantNameOf(QStringView line)
+{
+    QString name = trimmedText(line);
+    name.truncate(NameLengthLimit);
+    return name;
+}
+
+QString itemTestKey(QStringView text, const QLocale &locale)
+{
+    return locale.toUpper(trimmedText(text));
+}
+
+qsizetype findItemIgnoringCase(const QStringList &items, QStringView text, const QLocale &locale)
+{
+    const QString key = itemTestKey(text, locale);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (itemTestKey(items.at(i), locale) == key)
+            return i;
+    }
+    return -1;
+}
+
+PlantPickItems::PlantPickItems(const QLocale &locale) : m_locale(locale) { }
+
+void PlantPickItems::setLines(QStringList lines)
+{
+    QCollator collator(m_locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+
+    // One sort key per line, then a sort of indexes: comparing through the
+    // collator inside the sort would redo the collation work log n times per line.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString &line : std::as_const(lines))
+        keys.push_back(collator.sortKey(line));
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
+    });
+
+    QStringList sorted;
+    sorted.reserve(lines.size());
+    for (const qsizetype i : order)
+        sorted.append(std::move(lines[i]));
+    m_lines = std::move(sorted);
+
+    m_testKeys.clear();
+    m_firstIndex.clear();
+    m_testKeys.reserve(m_lines.size());
+    m_firstIndex.reserve(m_lines.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QString &line = m_lines.at(i);
+        m_testKeys.insert(itemTestKey(line, m_locale));
+        if (!m_firstIndex.contains(line))
+            m_firstIndex.insert(line, i);
+    }
+}
+
+void PlantPickItems::clear()
+{
+    m_lines.clear();
+    m_testKeys.clear();
+    m_firstIndex.clear();
+}
+
+bool PlantPickItems::containsIgnoringCase(QStringView text) const
+{
+    return m_testKeys.contains(itemTestKey(text, m_locale));
+}
+
+qsizetype PlantPickItems::indexOf(const QString &text) const
+{
+    return m_firstIndex.value(text, -1);
+}
+
+void PlantSelectionModel::clear()
+{
+    m_state.MaxLux = 0;
+    m_state.ResultPlantName.clear();
+    m_listed.clear();
+    m_state.SelectedCount = 0;
+    for (int slot = 0; slot < Capacity; ++slot) {
+        m_state.SelectedLux[slotIndex(slot)] = 0;
+        m_state.SelectedNames[slotIndex(slot)].clear();
+    }
+}
+
+int PlantSelectionModel::slotForNewPick() const
+{
+    // The slot numbered by the new count, as long as it is free. Once a
+    // removal has emptied a lower slot that one may still hold a plant; then
+    // the lowest empty slot. Each filled slot belongs to a different listed
+    // line and the new line is counted already, so an empty slot always exists.
+    const int numbered = m_state.SelectedCount - 1;
+    if (numbered >= 0 && numbered < Capacity && m_state.SelectedNames[slotIndex(numbered)].isEmpty())
+        return numbered;
+    for (int slot = 0; slot < Capacity; ++slot) {
+        if (m_state.SelectedNames[slotIndex(slot)].isEmpty())
+            return slot;
+    }
+    return -1;
+}
+
+PlantSelectionModel::Pick PlantSelectionModel::beginPick(const QString &pickBoxText, bool pickBoxTextIsItem)
+{
+    Pick pick;
+    if (pickBoxText.isEmpty())
+        return pick;
+    if (!pickBoxTextIsItem) {
+        pick.outcome = PickOutcome::NotAnItem;
+        return pick;
+    }
+
+    pick.pickText = plantNameOf(pickBoxText);
+    // An empty pick text (an item of blanks) equals the name of any empty slot
+    // and is refused here like a chosen plant.
+    const auto &names = m_state.SelectedNames;
+    if (std::find(names.begin(), names.end(), pick.pickText) != names.end()) {
+        pick.outcome = PickOutcome::AlreadyChosen;
+        return pick;
+    }
+    // Lines of plants without a slot (their line had left the file) count as
+    // well: the list never shows more plants than there are slots.
+    if (m_listed.size() >= Capacity) {
+        pick.outcome = PickOutcome::SelectionFull;
+        return pick;
+    }
+
+    m_listed.append(pick.pickText);
+    m_state.SelectedCount = static_cast<std::int32_t>(m_listed.size());
+    pick.outcome = PickOutcome::Listed;
+    pick.slot = slotForNewPick();
+    return pick;
+}
+
+void PlantSelectionModel::readPickedLux(const Pick &pick)
+{
+    if (pick.outcome != PickOutcome::Listed)
+        return;
+    // Opened without a test for existence: a file removed since the pick box
+    // was loaded gives "File not found".
+    TextFileReader reader(PlantListFileName);
+    while (!reader.atEnd()) {
+        const QString line = plantNameOf(decodeCp1250(reader.readLine()));
+        if (line != pick.pickText)
+            continue;
+        // A line without any blank is read whole as its value.
+        const std::int32_t lux = PlantLineLux(line);
+        if (pick.slot >= 0) {
+            m_state.SelectedNames[slotIndex(pick.slot)] = pick.pickText;
+            m_state.SelectedLux[slotIndex(pick.slot)] = lux;
+        }
+    }
+    reader.close();
+}
+
+void PlantSelectionModel::rescanMaxLux()
+{
+    m_state.MaxLux = 0;
+    bool found = false;
+    for (int slot = 0; slot < Capacity; ++slot) {
+        if (m_state.SelectedLux[slotIndex(slot)] > m_state.MaxLux) {
+            m_state.MaxLux = m_state.SelectedLux[slotIndex(slot)];
+            m_state.ResultPlantName = m_state.SelectedNames[slotIndex(slot)];
+            found = true;
+        }
+    }
+    if (found)
+        return;
+    // No plant left with a positive lux: name the plant that is still chosen
+    // (the lowest filled slot) rather than keep the name of a removed one.
+    m_state.ResultPlantName.clear();
+    for (int slot = 0; slot < Capacity; ++slot) {
+        if (!m_state.SelectedNames[slotIndex(slot)].isEmpty()) {
+            m_state.ResultPlantName = m_state.SelectedNames[slotIndex(slot)];
+            break;
+        }
+    }
+}
+
+PlantSelectionModel::Removal PlantSelectionModel::removeAt(int row, const QString &pickBoxText)
+{
+    if (row < 0 || row >= m_listed.size())
+        throw listIndexError(row);
+
+    const QString removedName = trimmedText(m_listed.at(row));
+    for (int slot = 0; slot < Capacity; ++slot) {
+        if (m_state.SelectedNames[slotIndex(slot)] == removedName) {
+            m_state.SelectedNames[slotIndex(slot)].clear();
+            m_state.SelectedLux[slotIndex(slot)] = 0;
+        }
+    }
+    rescanMaxLux();
+
+    Removal removal;
+    if (m_listed.size() == 1) {
+        m_listed.clear();
+        m_state.ResultPlantName.clear();
+        m_state.SelectedCount = 0;
+        removal.pickBox = PickBoxChange::Clear;
+        return removal;
+    }
+
+    m_listed.removeAt(row);
+    m_state.SelectedCount = static_cast<std::int32_t>(m_listed.size());
+    if (pickBoxText == removedName) {
+        const auto &names = m_state.SelectedNames;
+        const auto lowest = std::find_if(names.begin(), names.end(),
+                                         [](const QString &name) { return !name.isEmpty(); });
+        if (lowest != names.end()) {
+            removal.pickBox = PickBoxChange::Show;
+            removal.shownText = *lowest;
+        }
+    }
+    if (m_listed.size() == 1) {
+        // The one plant left is what the pick box shows, whether or not it
+        // has a slot with a positive lux.
+        removal.pickBox = PickBoxChange::Show;
+        removal.shownText = m_listed.constFirst();
+    }
+    return removal;
+}

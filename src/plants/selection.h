@@ -1,1 +1,113 @@
 #pragma once
+// The plants the user picks for the calculation, without any widget.
+//
+//   pick box text + item test -> beginPick (refuse, or list the plant and
+//   choose its slot) -> readPickedLux (LISTRO.TXT, linear scan) -> slot filled
+//   list row -> removeAt -> slots emptied, MaxLux/ResultPlantName rescanned,
+//   and what the pick box is to show next
+//
+// The main window routes its pick box and its list of chosen plants here and
+// shows what comes back; the calculation reads and writes state() directly.
+//
+// Invariants kept outside the failures of readPickedLux: listedNames() has one
+// line per picked plant in picking order and SelectedCount equals its size;
+// never more than 30 lines; a filled slot holds a listed name and the lux of
+// its line, no two filled slots share a name; an empty slot has the empty
+// name and lux 0. A failing readPickedLux leaves the line listed without a slot.
+
+#include "plant_selection.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Without the leading and trailing characters of code 32 or less.
+QString trimmedText(QStringView text);
+// Trimmed and cut to its first 60 characters: how plant names are held.
+QString plantNameOf(QStringView line);
+// The form in which the item test compares texts: trimmed, upper case by the locale.
+QString itemTestKey(QStringView text, const QLocale &locale);
+// The position of the first item equal to text under the item test; -1 if none.
+qsizetype findItemIgnoringCase(const QStringList &items, QStringView text, const QLocale &locale);
+
+// The pick box's items: the lines of LISTRO.TXT sorted by the locale's
+// collation, ignoring case. Built for plant files of many thousand lines:
+// every sort key and item-test key is computed once, when the lines are set.
+class PlantPickItems {
+public:
+    explicit PlantPickItems(const QLocale &locale = QLocale::system());
+
+    void setLines(QStringList lines);
+    void clear();
+
+    const QStringList &lines() const { return m_lines; }
+    // The item test: some item equals text, both trimmed and in upper case.
+    bool containsIgnoringCase(QStringView text) const;
+    // The first item exactly equal to text; -1 if none.
+    qsizetype indexOf(const QString &text) const;
+
+private:
+    QLocale m_locale;
+    QStringList m_lines;
+    QSet<QString> m_testKeys;
+    QHash<QString, qsizetype> m_firstIndex;
+};
+
+inline const QString PlantAlreadyChosenMessage =
+    QStringLiteral("Taka roślina jest już wybrana!! Wybierz inną lub wylicz dane");
+inline const QString NotAnItemMessage =
+    QStringLiteral("Nie można nic dopisywać. Należy wybrać spośród istniejących!??");
+inline const QString SelectionFullMessage =
+    QStringLiteral("Można wybrać najwyżej 30 roślin!! Usuń którąś z wybranych lub wylicz dane");
+
+class PlantSelectionModel {
+public:
+    static constexpr int Capacity = PlantSelection::SlotCount;
+
+    enum class PickOutcome {
+        Nothing,       // the pick box shows no text
+        NotAnItem,     // NotAnItemMessage; the pick box is to be cleared
+        AlreadyChosen, // PlantAlreadyChosenMessage; nothing changed
+        SelectionFull, // SelectionFullMessage; nothing changed
+        Listed,        // pickText is the new last line; readPickedLux comes next
+    };
+    struct Pick {
+        PickOutcome outcome = PickOutcome::Nothing;
+        QString pickText;
+        int slot = -1; // index 0..29 of the slot the plant is to fill
+    };
+
+    enum class PickBoxChange { Unchanged, Clear, Show };
+    struct Removal {
+        PickBoxChange pickBox = PickBoxChange::Unchanged;
+        QString shownText; // for Show
+    };
+
+    PlantSelection &state() { return m_state; }
+    const PlantSelection &state() const { return m_state; }
+    const QStringList &listedNames() const { return m_listed; }
+
+    // Back to the initial state: no line, every slot empty, MaxLux 0, no result name.
+    void clear();
+
+    // The checks of a pick and, when they pass, the new line and its slot.
+    Pick beginPick(const QString &pickBoxText, bool pickBoxTextIsItem);
+    // Reads LISTRO.TXT to its end; every line equal to the pick text fills the
+    // pick's slot with the lux value after its last blank. Throws Failure (file
+    // or conversion); the line stays listed and counted then, without a slot.
+    void readPickedLux(const Pick &pick);
+
+    // Removes line `row` and empties the slots of its plant. Throws the list
+    // index failure when there is no such line (-1: no line selected).
+    Removal removeAt(int row, const QString &pickBoxText);
+
+private:
+    int slotForNewPick() const;
+    void rescanMaxLux();
+
+    PlantSelection m_state;
+    QStringList m_listed;
+};
