@@ -529,10 +529,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // However the main window is closed, the program ends, add or delete
-    // window open or not.
+    // However the main window is closed, the program ends at once, add or
+    // delete window open or not: the loop is ended directly rather than
+    // asking every other window to close first.
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TForm1::showEvent(QShowEvent *event)
