@@ -33,18 +33,23 @@ std::optional<QByteArray> encodeCp1250(QStringView text);
 // The 141 built-in lines, each exactly 51 bytes of code page 1250.
 extern const std::array<QByteArrayView, 141> DefaultPlantLines;
 
-// Creates LISTRO.TXT from DefaultPlantLines when it does not exist. The new
-// file is written whole under a temporary name and only then put in place, so
-// no partial file is ever left behind.
+// Creates LISTRO.TXT from DefaultPlantLines when it does not exist (an
+// existing file, even an empty one, is not touched). The new file is written
+// whole and synced under the temporary name XXXXX.TXT and only then renamed
+// into place, so a failure part way (a full disk) leaves no LISTRO.TXT at all
+// and no temporary file, only the thrown inOutError.
 void EnsurePlantListFile();
 
+// True when LISTRO.TXT exists as a file (a folder of that name is no list).
 bool plantListFileExists();
 
-// name (trimmed, 0 to 46 characters) + blanks + lux text = 51 characters.
+// name (trimmed, 0 to 46 characters) + blanks + lux text = 51 characters;
+// never fewer than one blank, so a longer name still gives a readable value.
 QString MakePlantLine(const QString &name, const QString &luxText);
 
-// The text after the last blank of the line, as a whole number; throws
-// Failure (EConvertError) when it is not one.
+// The text after the last blank of the line, as a whole number (TextToInteger);
+// a line without a blank is read whole. Throws Failure (EConvertError) when the
+// text is not one, e.g. for a line that ends in a blank.
 std::int32_t PlantLineLux(const QString &line);
 
 // The list controls' loader: the whole file, one item per line; a line ends at
@@ -72,7 +77,10 @@ private:
 };
 QList<QByteArray> splitTextFileLines(QByteArrayView content);
 
-// Opens the existing file for appending, writes the line and CR LF, closes it.
+// Opens the existing file for appending (never creates it), writes the line
+// and CR LF, closes it. A last line that lacks its line end gets CR LF first,
+// so the new line is never glued onto it; a failed write takes back what it
+// wrote.
 void appendLine(const QString &fileName, QByteArrayView line);
 
 // The delete: copies LISTRO.TXT to XXXXX.TXT without every line equal to

@@ -140,6 +140,7 @@ private slots:
     void appendToReadOnlyFileFails();
     void createFailingAtEveryByteLeavesNoFile();
     void removeFailingAtEveryByteKeepsOldList();
+    void appendFailingPartWayTakesItBack();
     void fullDiskDuringCreateAndRemove();
     void killedAtEveryStepLeavesWholeList_data();
     void killedAtEveryStepLeavesWholeList();
@@ -769,6 +770,19 @@ void TestPlantFile::removeFailingAtEveryByteKeepsOldList()
         runProbe(m_dir->path(), {u"--fsize"_s, u"7420"_s, u"remove"_s, QString::fromLatin1(lines.at(4))});
     QCOMPARE(result.output, QByteArray("OK removed"));
     QCOMPARE(QFileInfo(PlantListFileName).size(), 7420);
+}
+
+// A write cut short leaves no half line to merge with the next append.
+void TestPlantFile::appendFailingPartWayTakesItBack()
+{
+    const QByteArray before = crlfJoined({plantLine("Kaktus", "800"), plantLine("Anubias", "400")});
+    writeBytes(PlantListFileName, before);
+    for (const int room : {0, 1, 30, 52}) {
+        const ProbeResult result = runProbe(m_dir->path(), {u"--fsize"_s, QString::number(before.size() + room),
+                                                            u"append"_s, PlantListFileName, QString::fromLatin1(plantLine("Moczarka", "1000"))});
+        QVERIFY2(result.output == "FAIL 101 Disk full", qPrintable(u"room %1: "_s.arg(room) + result.output));
+        QCOMPARE(readBytes(PlantListFileName), before);
+    }
 }
 
 // A really full file system, where this machine lets the test mount one.
