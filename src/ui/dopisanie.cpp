@@ -100,8 +100,10 @@ TForm2::TForm2(QWidget *owner)
     m_cbNazwa->setInsertPolicy(QComboBox::NoInsert);
     m_cbNazwa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cbNazwa->setMinimumContentsLength(20);
-    m_cbNazwa->setStyleSheet(QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"
-                                            "QComboBox::down-arrow { image: none; }"));
+    m_cbNazwa->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid palette(mid); background: palette(base);"
+                                            " padding: 0px 2px; }"
+                                            "QComboBox::drop-down { width: 0px; border: none; }"
+                                            "QComboBox::down-arrow { image: none; width: 0px; }"));
     m_nazwaItems = new QStringListModel(m_cbNazwa);
     m_cbNazwa->setModel(m_nazwaItems);
     m_cbNazwa->setFont(pixelFont(QStringLiteral("Arial"), 13));
