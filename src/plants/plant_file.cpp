@@ -339,30 +339,40 @@ std::int32_t PlantLineLux(const QString &line)
     return TextToInteger(line.mid(lastBlank + 1));
 }
 
-QList<QByteArray> splitListLines(QByteArrayView content)
+namespace {
+
+// The list loader's line rules; calls lineFound with a view of each line.
+template <typename LineFound>
+void forEachListLine(QByteArrayView content, LineFound lineFound)
 {
     const qsizetype nul = content.indexOf('\0');
     if (nul >= 0)
         content = content.first(nul);
 
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    qsizetype pos = 0;
-    const qsizetype size = content.size();
-    while (pos < size) {
-        const char c = content[pos];
-        if (c != '\r' && c != '\n') {
-            ++pos;
-            continue;
-        }
-        lines.append(content.sliced(start, pos - start).toByteArray());
-        ++pos;
-        if (c == '\r' && pos < size && content[pos] == '\n')
+    const char *const begin = content.data();
+    const char *const end = begin + content.size();
+    const char *start = begin;
+    const char *pos = begin;
+    while (pos != end) {
+        pos = std::find_if(pos, end, [](char c) { return c == '\r' || c == '\n'; });
+        if (pos == end)
+            break;
+        lineFound(QByteArrayView(start, pos - start));
+        const char c = *pos++;
+        if (c == '\r' && pos != end && *pos == '\n')
             ++pos;
         start = pos;
     }
-    if (start < size)
-        lines.append(content.sliced(start).toByteArray());
+    if (start != end)
+        lineFound(QByteArrayView(start, end - start));
+}
+
+} // namespace
+
+QList<QByteArray> splitListLines(QByteArrayView content)
+{
+    QList<QByteArray> lines;
+    forEachListLine(content, [&](QByteArrayView line) { lines.append(line.toByteArray()); });
     return lines;
 }
 
@@ -378,11 +388,8 @@ QStringList loadListLines(const QString &fileName)
     const QByteArray content = readWholeFile(fd);
     file.close();
 
-    const QList<QByteArray> lines = splitListLines(content);
     QStringList items;
-    items.reserve(lines.size());
-    for (const QByteArray &line : lines)
-        items.append(decodeCp1250(line));
+    forEachListLine(content, [&](QByteArrayView line) { items.append(decodeCp1250(line)); });
     return items;
 }
 
