@@ -106,6 +106,7 @@ class TestMainWindow : public QObject {
         m_boxes = std::make_unique<ScopedBoxRecorder>();
         m_form = createFormSet();
         m_form->show();
+        m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     }
 
@@ -799,7 +800,8 @@ private slots:
     void closingTheMainWindowEndsTheProgram()
     {
         QFETCH(bool, byButton);
-        // Runs after the close when the loop is still going.
+        // Ends the loop with a failure only if the close left it running; a
+        // close that ends the program returns long before.
         QTimer stillRunning;
         stillRunning.setSingleShot(true);
         connect(&stillRunning, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
@@ -810,9 +812,13 @@ private slots:
                 clickButton("SBKoniec");
             else
                 m_form->close();
-            stillRunning.start(0);
+            stillRunning.start(5000);
         });
-        QCOMPARE(QCoreApplication::exec(), 0);
+        // Not left to the loop's own end after the last visible window.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        const int exitCode = QCoreApplication::exec();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QCOMPARE(exitCode, 0);
         QVERIFY(!m_form->isVisible());
     }
 
