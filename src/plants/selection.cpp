@@ -58,20 +58,31 @@ PlantPickItems::PlantPickItems(const QLocale &locale) : m_locale(locale) { }
 
 void PlantPickItems::setLines(QStringList lines)
 {
-    QCollator collator(m_locale);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-
     // One sort key per line, then a sort of indexes: comparing through the
     // collator inside the sort would redo the collation work log n times per line.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString &line : std::as_const(lines))
-        keys.push_back(collator.sortKey(line));
-    std::vector<qsizetype> order(keys.size());
+    std::vector<qsizetype> order(static_cast<std::size_t>(lines.size()));
     std::iota(order.begin(), order.end(), qsizetype{0});
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
-    });
+    if (m_locale.language() == QLocale::C) {
+        // The C locale's collator compares code points and cannot ignore
+        // case; folded texts keep "anubias" next to "Anubias" there too.
+        std::vector<QString> keys;
+        keys.reserve(order.size());
+        for (const QString &line : std::as_const(lines))
+            keys.push_back(line.toCaseFolded());
+        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+            return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+        });
+    } else {
+        QCollator collator(m_locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(order.size());
+        for (const QString &line : std::as_const(lines))
+            keys.push_back(collator.sortKey(line));
+        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+            return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
+        });
+    }
 
     QStringList sorted;
     sorted.reserve(lines.size());

@@ -135,6 +135,11 @@ QLineEdit *addOutputField(QWidget *parent, const char *name, const QRect &place)
     field->setReadOnly(true);
     field->setEnabled(false);
     field->setFocusPolicy(Qt::NoFocus);
+    // Disabled so that it never takes the focus, yet the results must read
+    // as plainly as any other text.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+    field->setPalette(palette);
     field->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid palette(shadow); background: palette(base); padding: 0px 2px; }"));
     field->setGeometry(place);

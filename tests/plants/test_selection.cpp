@@ -388,6 +388,15 @@ private slots:
                               QStringLiteral("Zwartka"), QStringLiteral("Żabienica")}));
     }
 
+    void pickItemsIgnoreCaseInTheCLocaleToo()
+    {
+        PlantPickItems items{QLocale::c()};
+        items.setLines({QStringLiteral("bacopa"), QStringLiteral("Cabomba"), QStringLiteral("anubias"),
+                        QStringLiteral("Ammania")});
+        QCOMPARE(items.lines(), (QStringList{QStringLiteral("Ammania"), QStringLiteral("anubias"),
+                                             QStringLiteral("bacopa"), QStringLiteral("Cabomba")}));
+    }
+
     void itemTestIgnoresCaseAndBlanksOnly_data()
     {
         QTest::addColumn<QString>("text");

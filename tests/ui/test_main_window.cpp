@@ -637,6 +637,52 @@ private slots:
             QVERIFY(selection.ResultPlantName.isEmpty());
     }
 
+    // A line longer than 60 characters is chosen by its first 60: that name
+    // is none of the items, yet the pick box shows it, selects no other
+    // plant, and the calculation sees a plant chosen.
+    void pickBoxShowsANameThatIsNoItem()
+    {
+        const QString longLine = QStringLiteral("Hygrophila polysperma odmiana bardzo długa") + QString(15, u' ')
+                                 + QStringLiteral("450 (opis dodany ręcznie)");
+        QStringList lines = TestPlants;
+        lines.append(longLine);
+        start(lines);
+        QComboBox *box = combo("CBOswRos");
+        chooseFromList(box, box->findText(longLine));
+        pickByMouse(TestPlants[0]);
+        QCOMPARE(m_form->plantSelection().SelectedLux[0], 450);
+
+        doubleClickChosen(1);
+        const QString name = longLine.left(60);
+        QCOMPARE(m_form->pickBoxText(), name);
+        QCOMPARE(box->currentIndex(), -1);
+
+        // Any item the user then chooses is a change, and a pick.
+        chooseFromList(box, 0);
+        QCOMPARE(chosenLines(), (QStringList{name, SortedPlants[0]}));
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // The add and delete windows' return: new items, sorted, the box empty,
+    // the chosen plants kept.
+    void reloadingThePickBox()
+    {
+        pickByMouse(TestPlants[1]);
+        QStringList lines = TestPlants;
+        lines.append(plantLine(QStringLiteral("Aponogeton"), 500));
+        writePlantFile(lines);
+        m_form->reloadPlantPickBox();
+        QComboBox *box = combo("CBOswRos");
+        QCOMPARE(box->count(), lines.size());
+        QCOMPARE(box->itemText(2), lines.last());
+        QVERIFY(m_form->pickBoxText().isEmpty());
+        QCOMPARE(chosenLines(), QStringList{TestPlants[1]});
+
+        // Choosing the plant shown before the reload is a change again.
+        chooseFromList(box, box->findText(TestPlants[1]));
+        QCOMPARE(boxTexts(), QStringList{AlreadyChosen});
+    }
+
     void doubleClickOnAnEmptyList()
     {
         doubleClickChosen(-1);
