@@ -30,10 +30,6 @@
 
 #include <optional>
 
-#ifndef FITOLUM_WEB_ADDRESS
-#define FITOLUM_WEB_ADDRESS "https://fitolum.example/"
-#endif
-
 namespace {
 
 const QColor Navy(0, 0, 128);
@@ -274,15 +270,10 @@ TForm1::TForm1(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
     const QString decimalPoint = QLocale::system().decimalPoint();
     m_decimalSeparator = decimalPoint.isEmpty() ? QChar(u'.') : decimalPoint.at(0);
 
-    auto *title = addLabel(this, "Label1", {168, 0}, QStringLiteral("Zapotrzebowanie światła w akwarium"),
-                           [] {
-                               QFont font(QStringLiteral("Times New Roman"));
-                               font.setPixelSize(27);
-                               font.setBold(true);
-                               return font;
-                           }(),
-                           Navy);
-    Q_UNUSED(title);
+    QFont titleFont(QStringLiteral("Times New Roman"));
+    titleFont.setPixelSize(27);
+    titleFont.setBold(true);
+    addLabel(this, "Label1", {168, 0}, QStringLiteral("Zapotrzebowanie światła w akwarium"), titleFont, Navy);
 
     Panel1 = addPanel(this, "Panel1", {8, 32, 457, 473});
     Panel2 = addPanel(this, "Panel2", {472, 32, 305, 313});
@@ -460,6 +451,12 @@ void TForm1::setUpTabOrder()
 
 void TForm1::connectHandlers()
 {
+    for (QComboBox *field : {CBOswDlug, CBOswSzer, CBOswWys, CBSwiatla}) {
+        // An input method would hand over composed text past the key
+        // presses; digits need none.
+        field->setAttribute(Qt::WA_InputMethodEnabled, false);
+        field->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
     for (QComboBox *field : {CBOswDlug, CBOswSzer, CBOswWys, CBSwiatla, CBOswRos}) {
         // Keys reach the focus widget: the combo box itself, which hands them
         // to its line edit directly. The line edit is watched too, for the

@@ -452,6 +452,13 @@ private slots:
 
     void anyDigitsAreAccepted()
     {
+        // Composed text from an input method would pass the key filter.
+        for (const char *name : {"CBOswDlug", "CBOswSzer", "CBOswWys", "CBSwiatla"}) {
+            combo(name)->setFocus();
+            QVERIFY2(!combo(name)->testAttribute(Qt::WA_InputMethodEnabled), name);
+            QVERIFY2(!combo(name)->lineEdit()->testAttribute(Qt::WA_InputMethodEnabled), name);
+        }
+
         QComboBox *box = combo("CBOswWys");
         type(box, QStringLiteral("999"));
         QCOMPARE(box->currentText(), QStringLiteral("999"));
