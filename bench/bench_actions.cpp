@@ -59,7 +59,10 @@ void doubleClickRow(QAbstractItemView *view, int row)
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     view->setCurrentIndex(index);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    // A double click is a press followed by a double-click event on the same row.
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centre);
 }
 
 } // namespace

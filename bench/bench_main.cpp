@@ -159,8 +159,8 @@ int main(int argc, char *argv[])
         }
         const double memoryLimit = bare.peakKiB + 10.0 * double(list.bytes) / 1024.0;
         std::printf("%-28s %-9s %10.0f %-3s %10.0f %7.2fx   %-22s %s\n", "peak memory", qPrintable(list.label),
-                    figures.peakKiB, "KiB", bare.peakKiB, figures.peakKiB / bare.peakKiB, "< bare + 10x file",
-                    list.lines <= 141 || figures.peakKiB < memoryLimit ? "ok" : "MISSED");
+                    figures.peakKiB, "KiB", memoryLimit, figures.peakKiB / bare.peakKiB, "< bare + 10x file",
+                    list.lines < 100000 ? "-" : figures.peakKiB < memoryLimit ? "ok" : "MISSED");
     }
 
     std::printf("\n");

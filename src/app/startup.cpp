@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "forms.h"
+#include "pictures.h"
 #include "shell.h"
 #include "unit1.h"
 
@@ -55,6 +56,8 @@ int runFitolum(int &argc, char **argv, const std::function<void(QWidget *)> &whe
     FitolumApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("fitolum"));
     app.setApplicationVersion(QStringLiteral("1.4"));
+    app.setDesktopFileName(QStringLiteral("org.fitolum.Fitolum"));
+    app.setWindowIcon(applicationIcon());
     // Closing the main window ends the program even while the add or delete
     // window is still shown; the main window quits the loop itself.
     app.setQuitOnLastWindowClosed(false);

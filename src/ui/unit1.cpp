@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "kasowanie.h"
 #include "light_demand.h"
+#include "pictures.h"
 #include "plant_file.h"
 #include "shell.h"
 
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringListModel>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -142,11 +144,13 @@ QLineEdit *addOutputField(QWidget *parent, const char *name, const QRect &place)
     return field;
 }
 
-QToolButton *addSpeedButton(QWidget *parent, const char *name, const QRect &place, const QString &text)
+QToolButton *addSpeedButton(QWidget *parent, const char *name, const QRect &place, const QString &text,
+                            ButtonPicture picture)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setText(text);
+    button->setIcon(buttonPicture(picture));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -260,6 +264,7 @@ TForm1::TForm1(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fitolum -wersja 1.4"));
+    setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -318,6 +323,9 @@ void TForm1::buildPanel1()
                                QStringLiteral("Mętna koloru mlecznego o średniej przejrzystości"),
                                QStringLiteral("Zanieczyszczona o małej przejrzystości")},
                               7);
+    // The longest clarity class is wider than the box: let its list show it whole.
+    CBOswPrzejrz->view()->setMinimumWidth(CBOswPrzejrz->view()->sizeHintForColumn(0)
+                                          + CBOswPrzejrz->view()->verticalScrollBar()->sizeHint().width());
 
     RG1 = addRadioGroup(Panel1, "RG1", {8, 80, 441, 41}, QStringLiteral("Rodzaj oświetlenia :"),
                         {QStringLiteral("kompakty") + QString(23, u' '),
@@ -351,6 +359,9 @@ void TForm1::buildPanel1()
     CBOswRos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CBOswRos->setMinimumContentsLength(20);
     CBOswRos->setMaxVisibleItems(13);
+    // Some styles open a non-editable box as a menu over the whole screen;
+    // the pick list is meant to drop down 13 lines under the box.
+    CBOswRos->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     CBOswRos->setToolTip(QStringLiteral("Wybierz właściwą roślinę"));
     {
         // A name shown that is none of the items is drawn as the placeholder;
@@ -372,7 +383,8 @@ void TForm1::buildPanel1()
     ListOsw->setToolTip(QStringLiteral("Podwójne kliknięcie kasuje daną roślinę spośród wybranych"));
     ListOsw->setGeometry(8, 256, 441, 57);
 
-    SBCzyscRos = addSpeedButton(Panel1, "SBCzyscRos", {320, 336, 129, 33}, QStringLiteral("Wyczyść rośliny"));
+    SBCzyscRos = addSpeedButton(Panel1, "SBCzyscRos", {320, 336, 129, 33}, QStringLiteral("Wyczyść rośliny"),
+                                ButtonPicture::Eraser);
 
     RGOpcje = addRadioGroup(Panel1, "RGOpcje", {8, 376, 441, 73}, QStringLiteral("Opcje :"),
                             {QStringLiteral("Obliczenia dla rośliny najbardziej światłolubnej"),
@@ -404,8 +416,8 @@ void TForm1::buildPanel2()
              QStringLiteral("ilości watów wyliczonych. Dobrane oświetlenie mieć będzie"), normal, Navy);
     addLabel(Panel2, "Label28", {16, 184}, QStringLiteral("zapewne inną, większą moc."), normal, Navy);
 
-    SBWyczysc = addSpeedButton(Panel2, "SBWyczysc", {24, 248, 129, 33}, QStringLiteral("Wyczyść dane"));
-    SBWylicz = addSpeedButton(Panel2, "SBWylicz", {176, 248, 121, 33}, QStringLiteral("Wylicz"));
+    SBWyczysc = addSpeedButton(Panel2, "SBWyczysc", {24, 248, 129, 33}, QStringLiteral("Wyczyść dane"), ButtonPicture::Eraser);
+    SBWylicz = addSpeedButton(Panel2, "SBWylicz", {176, 248, 121, 33}, QStringLiteral("Wylicz"), ButtonPicture::Calculator);
 }
 
 void TForm1::buildPanel3()
@@ -426,9 +438,9 @@ void TForm1::buildPanel3()
 void TForm1::buildPanel4And5()
 {
     SBDopiszRosl = addSpeedButton(Panel4, "SBDopiszRosl", {24, 8, 241, 33},
-                                  QStringLiteral("Dopisz roślinę do swojej bazy"));
-    SBOpcje = addSpeedButton(Panel4, "SBOpcje", {296, 8, 201, 33}, QStringLiteral("Skasuj roślinę ze swojej bazy"));
-    SBKoniec = addSpeedButton(Panel5, "SBKoniec", {32, 8, 137, 33}, QStringLiteral("Wyjście"));
+                                  QStringLiteral("Dopisz roślinę do swojej bazy"), ButtonPicture::Writing);
+    SBOpcje = addSpeedButton(Panel4, "SBOpcje", {296, 8, 201, 33}, QStringLiteral("Skasuj roślinę ze swojej bazy"), ButtonPicture::Scissors);
+    SBKoniec = addSpeedButton(Panel5, "SBKoniec", {32, 8, 137, 33}, QStringLiteral("Wyjście"), ButtonPicture::ExitArrow);
     // Its picture goes to the right of the caption.
     SBKoniec->setLayoutDirection(Qt::RightToLeft);
 }
