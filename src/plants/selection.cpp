@@ -2,12 +2,10 @@
 
 #include "failure.h"
 #include "plant_file.h"
+#include "plant_order.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -58,40 +56,18 @@ PlantPickItems::PlantPickItems(const QLocale &locale) : m_locale(locale) { }
 
 void PlantPickItems::setLines(QStringList lines)
 {
-    // One sort key per line, then a sort of indexes: comparing through the
-    // collator inside the sort would redo the collation work log n times per line.
-    std::vector<qsizetype> order(static_cast<std::size_t>(lines.size()));
-    std::iota(order.begin(), order.end(), qsizetype{0});
-    if (m_locale.language() == QLocale::C) {
-        // The C locale's collator compares code points and cannot ignore
-        // case; folded texts keep "anubias" next to "Anubias" there too.
-        std::vector<QString> keys;
-        keys.reserve(order.size());
-        for (const QString &line : std::as_const(lines))
-            keys.push_back(line.toCaseFolded());
-        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-            return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
-        });
-    } else {
-        QCollator collator(m_locale);
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(order.size());
-        for (const QString &line : std::as_const(lines))
-            keys.push_back(collator.sortKey(line));
-        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-            return keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]) < 0;
-        });
-    }
-
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const qsizetype i : order)
-        sorted.append(std::move(lines[i]));
-    m_lines = std::move(sorted);
-
+    m_lines = sortedPlantLines(std::move(lines), m_locale);
+    // The lookups are built when first asked for: most loads are followed by
+    // picks from the list itself, which need neither.
+    m_lookupsBuilt = false;
     m_testKeys.clear();
     m_firstIndex.clear();
+}
+
+void PlantPickItems::buildLookups() const
+{
+    if (m_lookupsBuilt)
+        return;
     m_testKeys.reserve(m_lines.size());
     m_firstIndex.reserve(m_lines.size());
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
@@ -100,22 +76,26 @@ void PlantPickItems::setLines(QStringList lines)
         if (!m_firstIndex.contains(line))
             m_firstIndex.insert(line, i);
     }
+    m_lookupsBuilt = true;
 }
 
 void PlantPickItems::clear()
 {
     m_lines.clear();
+    m_lookupsBuilt = false;
     m_testKeys.clear();
     m_firstIndex.clear();
 }
 
 bool PlantPickItems::containsIgnoringCase(QStringView text) const
 {
+    buildLookups();
     return m_testKeys.contains(itemTestKey(text, m_locale));
 }
 
 qsizetype PlantPickItems::indexOf(const QString &text) const
 {
+    buildLookups();
     return m_firstIndex.value(text, -1);
 }
 

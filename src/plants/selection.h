@@ -50,10 +50,13 @@ public:
     qsizetype indexOf(const QString &text) const;
 
 private:
+    void buildLookups() const;
+
     QLocale m_locale;
     QStringList m_lines;
-    QSet<QString> m_testKeys;
-    QHash<QString, qsizetype> m_firstIndex;
+    mutable bool m_lookupsBuilt = false;
+    mutable QSet<QString> m_testKeys;
+    mutable QHash<QString, qsizetype> m_firstIndex;
 };
 
 inline const QString PlantAlreadyChosenMessage =

@@ -3,11 +3,11 @@
 #include "forms.h"
 #include "plant_add.h"
 #include "plant_file.h"
+#include "plant_order.h"
 #include "shell.h"
 #include "unit1.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,7 +18,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -66,27 +65,6 @@ QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &t
 }
 
 } // namespace
-
-QStringList sortedForPlantList(QStringList lines)
-{
-    QCollator collator; // the user's locale
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // One key per line: the list may hold a great many of them.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(std::size_t(lines.size()));
-    for (const QString &line : std::as_const(lines))
-        keys.push_back(collator.sortKey(line));
-    std::vector<qsizetype> order(std::size_t(lines.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        return keys[std::size_t(a)].compare(keys[std::size_t(b)]) < 0;
-    });
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const qsizetype index : order)
-        sorted.append(std::move(lines[index]));
-    return sorted;
-}
 
 TForm3::TForm3(QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -138,7 +116,7 @@ TForm3::TForm3(QWidget *owner)
 
 void TForm3::reloadList()
 {
-    m_lines->setStringList(sortedForPlantList(loadListLines(PlantListFileName)));
+    m_lines->setStringList(sortedPlantLines(loadListLines(PlantListFileName)));
 }
 
 void TForm3::resetChoice()

@@ -15,9 +15,6 @@ class QListView;
 class QStringListModel;
 class QToolButton;
 
-// The list's order: the locale's collation, case ignored.
-QStringList sortedForPlantList(QStringList lines);
-
 class TForm3 : public QWidget {
     Q_OBJECT
 public:

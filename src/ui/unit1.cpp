@@ -619,6 +619,9 @@ void TForm1::showInPickBox(const QString &text)
 
 bool TForm1::CBOswRosVerify() const
 {
+    // A text the box shows as its selected item is one of its items.
+    if (CBOswRos->currentIndex() >= 0)
+        return true;
     return m_pickItems.containsIgnoringCase(pickBoxText());
 }
 
