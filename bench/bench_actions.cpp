@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -72,6 +73,7 @@ void runActionBenchmarks(int &argc, char **argv, const QList<BenchList> &lists, 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // the table's numbers use a point whatever the user's locale
     installDesktopTranslations();
     installFontSubstitutions();
     ScopedBoxRecorder boxes; // every question is answered Yes; no box waits for a person

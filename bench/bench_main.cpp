@@ -41,7 +41,7 @@ long long monotonicNanoseconds()
 }
 
 // Spawns a probe in `folder` and reads the line it prints once its window is shown.
-StartupSample runProbe(const QString &program, const QString &folder)
+StartupSample runProbe(const QString &program, const QString &folder, const char *argument = nullptr)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -55,7 +55,7 @@ StartupSample runProbe(const QString &program, const QString &folder)
     const QByteArray previous = QFile::encodeName(QDir::currentPath());
     if (chdir(folderBytes.constData()) != 0)
         std::abort();
-    char *argv[] = {const_cast<char *>(programBytes.constData()), nullptr};
+    char *argv[] = {const_cast<char *>(programBytes.constData()), const_cast<char *>(argument), nullptr};
     pid_t child = 0;
     const long long start = monotonicNanoseconds();
     const int spawned = posix_spawn(&child, programBytes.constData(), &actions, nullptr, argv, environ);
@@ -98,12 +98,13 @@ struct StartupFigures {
     double peakKiB;
 };
 
-StartupFigures measureStartup(const QString &program, const QString &folder, int runs)
+StartupFigures measureStartup(const QString &program, const QString &folder, int runs,
+                              const char *argument = nullptr)
 {
     std::vector<StartupSample> samples;
-    runProbe(program, folder); // warm the file cache and the font cache
+    runProbe(program, folder, argument); // warm the file cache and the font cache
     for (int i = 0; i < runs; ++i)
-        samples.push_back(runProbe(program, folder));
+        samples.push_back(runProbe(program, folder, argument));
     return {medianOf(samples, [](const StartupSample &s) { return s.milliseconds; }),
             medianOf(samples, [](const StartupSample &s) { return double(s.peakKiB); })};
 }
@@ -143,6 +144,11 @@ int main(int argc, char *argv[])
     const StartupFigures bare = measureStartup(bareProbe, lists.first().folder, runs);
     std::printf("%-28s %-9s %10.2f %-3s\n", "bare window start-up", "-", bare.milliseconds, "ms");
     std::printf("%-28s %-9s %10.0f %-3s\n", "bare window peak memory", "-", bare.peakKiB, "KiB");
+    // Not a target: the same window showing one line of text, i.e. with the
+    // font system started, which no window with words can avoid.
+    const StartupFigures bareText = measureStartup(bareProbe, lists.first().folder, runs, "text");
+    std::printf("%-28s %-9s %10.2f %-3s %10s %7.2fx   %-22s\n", "bare window with text", "-", bareText.milliseconds,
+                "ms", "", bareText.milliseconds / bare.milliseconds, "(reference)");
 
     for (const BenchList &list : lists) {
         const StartupFigures figures = measureStartup(programProbe, list.folder, runs);

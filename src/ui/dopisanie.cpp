@@ -39,8 +39,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->move(place);
-    label->adjustSize();
+    label->move(place); // sized when the window is first shown
     return label;
 }
 
@@ -87,7 +86,6 @@ TForm2::TForm2(QWidget *owner)
     m_label3 = makeLabel(m_panel1, "Label3", QStringLiteral("Dopisanie rośliny do bazy"), {136, 8});
     m_label3->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
     setForeground(m_label3, QPalette::WindowText, Navy);
-    m_label3->adjustSize();
     m_label1 = makeLabel(m_panel1, "Label1", QStringLiteral("Nazwa rośliny :"), {8, 40});
     m_label2 = makeLabel(m_panel1, "Label2", QStringLiteral("Wymagania świetlne rosliny :"), {8, 96});
 
@@ -137,6 +135,7 @@ TForm2::TForm2(QWidget *owner)
 
 void TForm2::showForAdding()
 {
+    fitLabelsToText(this);
     m_nazwaItems->setStringList({});
     m_cbNazwa->setCurrentIndex(-1);
     m_cbNazwa->clearEditText();

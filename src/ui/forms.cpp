@@ -7,6 +7,7 @@
 #include "unit4.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QObject>
 
 TForm1 *Form1 = nullptr;
@@ -25,6 +26,12 @@ void installFontSubstitutions()
                                {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+void fitLabelsToText(QWidget *window)
+{
+    for (QLabel *label : window->findChildren<QLabel *>())
+        label->adjustSize();
 }
 
 std::unique_ptr<TForm1> createFormSet()

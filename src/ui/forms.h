@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QWidget;
+
 class TForm1;
 class TForm2;
 class TForm3;
@@ -22,6 +24,11 @@ extern TForm5 *Form5;
 // Maps the font families the windows are laid out for ("MS Sans Serif",
 // "Courier", "Times New Roman", "Arial") to metric-compatible fonts present here.
 void installFontSubstitutions();
+
+// Sizes every label of a window to its text. The add and delete windows call
+// it when they are first shown rather than when they are created: measuring
+// text loads the fonts, which a start-up should not pay for hidden windows.
+void fitLabelsToText(QWidget *window);
 
 // Creates the five windows hidden, in order; TForm1's creation handler runs
 // before the others exist. Sets the pointers above; the returned main window

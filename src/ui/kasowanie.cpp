@@ -44,8 +44,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint
     auto *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     setForeground(label, QPalette::WindowText, Navy);
-    label->move(place);
-    label->adjustSize();
+    label->move(place); // sized when the window is first shown
     return label;
 }
 
@@ -78,7 +77,6 @@ TForm3::TForm3(QWidget *owner)
 
     m_label3 = makeLabel(this, "Label3", QStringLiteral("Kasowanie rośliny z bazy"), {152, 8});
     m_label3->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
-    m_label3->adjustSize();
     m_label1 = makeLabel(this, "Label1", QStringLiteral("Baza roślin :"), {8, 32});
 
     m_listaRoslin = new QListView(this);
@@ -128,6 +126,7 @@ void TForm3::resetChoice()
 
 void TForm3::showForDeleting()
 {
+    fitLabelsToText(this);
     resetChoice();
     reloadList();
     show();

@@ -31,7 +31,9 @@ QIcon buttonPicture(ButtonPicture which)
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    // Window and task-bar sizes; the desktop takes the larger ones from the
+    // installed icon theme, and decoding them here would slow every start.
+    for (const int size : {16, 32, 48, 64}) {
         icon.addFile(QStringLiteral(":/pictures/hicolor/%1x%1/apps/org.fitolum.Fitolum.png").arg(size),
                      QSize(size, size));
     }

@@ -16,5 +16,5 @@ enum class ButtonPicture {
 // 16×16, with the Normal and Disabled modes set.
 QIcon buttonPicture(ButtonPicture which);
 
-// The window and task-bar icon, 16 to 256 pixels.
+// The window and task-bar icon, 16 to 64 pixels.
 QIcon applicationIcon();

@@ -264,7 +264,6 @@ TForm1::TForm1(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fitolum -wersja 1.4"));
-    setWindowIcon(applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());

@@ -14,7 +14,7 @@ class TestPictures : public QObject {
 private slots:
     void buttonPictureHasBothStates_data();
     void buttonPictureHasBothStates();
-    void applicationIconHasEverySize();
+    void applicationIconHasTheWindowSizes();
 };
 
 void TestPictures::buttonPictureHasBothStates_data()
@@ -61,10 +61,10 @@ void TestPictures::buttonPictureHasBothStates()
     QVERIFY(colouredNormal > 0);
 }
 
-void TestPictures::applicationIconHasEverySize()
+void TestPictures::applicationIconHasTheWindowSizes()
 {
     const QIcon icon = applicationIcon();
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
+    for (const int size : {16, 32, 48, 64}) {
         QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
         const QImage image = icon.pixmap(size).toImage();
         QCOMPARE(image.size(), QSize(size, size));
