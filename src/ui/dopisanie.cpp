@@ -127,6 +127,7 @@ TForm2::TForm2(QWidget *owner)
 
     // The light class comes first in the keyboard order, then the name.
     setTabOrder(m_cbWymag, m_cbNazwa);
+    nameControlsAfterLabels(this, {{"CBNazwa", "Label1"}, {"CBWymag", "Label2"}});
 
     connect(m_sbCzysc, &QToolButton::clicked, this, [this] { runGuarded([this] { SBCzyscClick(); }); });
     connect(m_sbZapisz, &QToolButton::clicked, this, [this] { runGuarded([this] { SBZapiszClick(); }); });

@@ -34,6 +34,21 @@ void fitLabelsToText(QWidget *window)
         label->adjustSize();
 }
 
+void nameControlsAfterLabels(QWidget *window, std::initializer_list<ControlLabel> pairs)
+{
+    for (const ControlLabel &pair : pairs) {
+        auto *control = window->findChild<QWidget *>(QLatin1String(pair.control));
+        auto *label = window->findChild<QLabel *>(QLatin1String(pair.label));
+        if (!control || !label)
+            continue;
+        QString name = label->text();
+        while (!name.isEmpty() && (name.back() == u'.' || name.back() == u':' || name.back() == u' '))
+            name.chop(1);
+        control->setAccessibleName(name);
+        label->setBuddy(control);
+    }
+}
+
 std::unique_ptr<TForm1> createFormSet()
 {
     auto main = std::make_unique<TForm1>();

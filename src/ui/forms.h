@@ -5,6 +5,7 @@
 // entry and closing Form1 takes them with it. Windows reach each other only
 // through these pointers.
 
+#include <initializer_list>
 #include <memory>
 
 class QWidget;
@@ -29,6 +30,16 @@ void installFontSubstitutions();
 // it when they are first shown rather than when they are created: measuring
 // text loads the fonts, which a start-up should not pay for hidden windows.
 void fitLabelsToText(QWidget *window);
+
+// Gives each input control of a window the text of its label as its
+// accessible name (without the label's trailing dots and colon), so that
+// screen readers announce "Długość" rather than an anonymous combo box.
+// Each pair names a control and its label by objectName.
+struct ControlLabel {
+    const char *control;
+    const char *label;
+};
+void nameControlsAfterLabels(QWidget *window, std::initializer_list<ControlLabel> pairs);
 
 // Creates the five windows hidden, in order; TForm1's creation handler runs
 // before the others exist. Sets the pointers above; the returned main window

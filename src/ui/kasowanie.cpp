@@ -105,6 +105,7 @@ TForm3::TForm3(QWidget *owner)
     m_sbSkasuj->setEnabled(false);
 
     setTabOrder(m_listaRoslin, m_eKasow);
+    nameControlsAfterLabels(this, {{"ListaRoslin", "Label1"}, {"EKasow", "Label2"}});
 
     connect(m_listaRoslin, &QListView::doubleClicked, this, [this] { runGuarded([this] { ListaRoslinDblClick(); }); });
     connect(m_sbRezygn, &QToolButton::clicked, this, [this] { runGuarded([this] { SBRezygnClick(); }); });

@@ -290,6 +290,10 @@ TForm1::TForm1(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
     buildPanel3();
     buildPanel4And5();
     setUpTabOrder();
+    nameControlsAfterLabels(this, {{"CBOswDlug", "Label4"}, {"CBOswSzer", "Label5"}, {"CBOswWys", "Label6"},
+                                   {"CBOswPrzejrz", "Label7"}, {"CBSwiatla", "Label15"}, {"CBOswRos", "Label8"},
+                                   {"ListOsw", "Label14"}, {"EOsw", "Label17"}, {"ERos", "Label19"},
+                                   {"EKoszt", "Label27"}});
     connectHandlers();
 
     runGuarded([this] { FormCreate(); });

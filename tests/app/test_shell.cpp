@@ -254,6 +254,41 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
     }
 
+    void inputControlsAreNamedAfterTheirLabels_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("length") << "Form1" << "CBOswDlug" << "Długość";
+        QTest::newRow("clarity") << "Form1" << "CBOswPrzejrz" << "Przejrzystość wody";
+        QTest::newRow("lamp height") << "Form1" << "CBSwiatla" << "Wysokość światła nad akwarium";
+        QTest::newRow("pick box") << "Form1" << "CBOswRos" << "Rośliny w akwarium";
+        QTest::newRow("chosen plants") << "Form1" << "ListOsw" << "Wybrane rośliny";
+        QTest::newRow("watts") << "Form1" << "EOsw" << "Ilość watów (dla światła białego)";
+        QTest::newRow("plant name") << "Form2" << "CBNazwa" << "Nazwa rośliny";
+        QTest::newRow("light class") << "Form2" << "CBWymag" << "Wymagania świetlne rosliny";
+        QTest::newRow("plant list") << "Form3" << "ListaRoslin" << "Baza roślin";
+        QTest::newRow("line to delete") << "Form3" << "EKasow" << "Roślina do skasowania";
+    }
+    void inputControlsAreNamedAfterTheirLabels()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        ScopedBoxRecorder boxes;
+        std::unique_ptr<TForm1> main = createFormSet();
+        QWidget *window = form == u"Form1" ? static_cast<QWidget *>(main.get())
+                                           : main->findChild<QWidget *>(form, Qt::FindDirectChildrenOnly);
+        QVERIFY(window);
+        auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->accessibleName(), name);
+        main.reset();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    }
+
     void startUpInAFolderWithoutWriteRights()
     {
         QTemporaryDir dir;
