@@ -285,7 +285,7 @@ QString FormatFixed(long double value, int decimals, QChar decimalSeparator)
                 --position;
             }
             if (position == 0) {
-                digits = "1";
+                digits.assign(1, '1');
                 ++exponent;
             } else {
                 ++digits[position - 1];
