@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QProxyStyle>
+#include <QToolTip>
 
 namespace {
 
@@ -21,6 +24,37 @@ public:
         bool handled = false;
         runGuarded([&] { handled = QApplication::notify(receiver, event); });
         return handled;
+    }
+};
+
+// Hints come up half a second after the pointer rests on a control and go
+// away after two and a half seconds.
+class HintStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 500;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+class HintDuration : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->toolTip().isEmpty())
+            return false;
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, 2500);
+        return true;
     }
 };
 
@@ -64,6 +98,8 @@ int runFitolum(int &argc, char **argv, const std::function<void(QWidget *)> &whe
 
     installDesktopTranslations();
     installFontSubstitutions();
+    app.setStyle(new HintStyle);
+    app.installEventFilter(new HintDuration(&app));
 
     std::unique_ptr<TForm1> mainWindow;
     runGuarded([&] { mainWindow = createFormSet(); });
