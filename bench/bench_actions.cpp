@@ -122,6 +122,9 @@ void runActionBenchmarks(int &argc, char **argv, const QList<BenchList> &lists, 
             runs, [&](int run) { doubleClickRow(plants, (run * 13) % plants->model()->rowCount()); },
             [&] { control<QAbstractButton>(remove, "SBSkasuj")->click(); });
         printAction("confirmed delete", list.label, erase, floor);
+        const double durable = medianDurableRewriteMilliseconds(work.path(), runs);
+        std::printf("%-28s %-9s %10.2f %-3s %10.2f %7.2fx   %-22s %s\n", "  vs bare pass + safe write", qPrintable(list.label),
+                    erase, "ms", floor + durable, erase / (floor + durable), "(reference)", "");
 
         const double back = medianOf(
             runs, [&](int) { openDelete->click(); },

@@ -11,6 +11,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <unistd.h>
 #include <random>
 #include <vector>
 
@@ -93,6 +95,22 @@ double medianReadMilliseconds(const QString &folder, int runs)
 {
     readAndDecode(folder);
     return medianMilliseconds(runs, [&] { readAndDecode(folder); });
+}
+
+double medianDurableRewriteMilliseconds(const QString &folder, int runs)
+{
+    QFile source(folder + QStringLiteral("/LISTRO.TXT"));
+    if (!source.open(QIODevice::ReadOnly))
+        qFatal("cannot read the benchmark's plant list");
+    const QByteArray content = source.readAll();
+    const QByteArray target = QFile::encodeName(folder + QStringLiteral("/rewrite-target.txt"));
+    const QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/rewrite-temporary.txt"));
+    return medianMilliseconds(runs, [&] {
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, content.constData(), size_t(content.size())) != content.size() || ::fsync(fd) != 0
+            || ::close(fd) != 0 || ::rename(temporary.constData(), target.constData()) != 0)
+            qFatal("cannot rewrite the benchmark's copy");
+    });
 }
 
 double medianReadAndSortMilliseconds(const QString &folder, int runs)

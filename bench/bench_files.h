@@ -20,5 +20,8 @@ void writeGeneratedPlantList(const QString &folder, int count);
 
 // One bare pass over the folder's LISTRO.TXT: read and decode every line.
 double medianReadMilliseconds(const QString &folder, int runs);
+// What keeping a rewrite safe costs by itself: the file written whole under
+// another name, flushed to the disk and renamed over a copy of itself.
+double medianDurableRewriteMilliseconds(const QString &folder, int runs);
 // The same pass, then sorting the lines as the pick box does.
 double medianReadAndSortMilliseconds(const QString &folder, int runs);

@@ -388,8 +388,18 @@ QStringList loadListLines(const QString &fileName)
     const QByteArray content = readWholeFile(fd);
     file.close();
 
+    // The lists are loaded again after every add, delete and return, mostly
+    // from a file that has not changed since the last load: the same bytes
+    // give the same lines, so they are decoded once.
+    static QByteArray lastContent;
+    static QStringList lastItems;
+    if (content == lastContent)
+        return lastItems;
+
     QStringList items;
     forEachListLine(content, [&](QByteArrayView line) { items.append(decodeCp1250(line)); });
+    lastContent = content;
+    lastItems = items;
     return items;
 }
 

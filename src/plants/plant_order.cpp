@@ -118,7 +118,10 @@ QStringList sortedPlantLines(QStringList lines, const QLocale &locale)
     std::vector<qsizetype> newIndex;
     qsizetype tailStart = 0;
     Order order;
-    if (!last.lines.isEmpty() && last.locale == locale && describeChange(last.lines, lines, newIndex, tailStart))
+    if (last.locale == locale && lines.constData() == last.lines.constData() && lines.size() == last.lines.size())
+        order = last.order; // the very lines of the last call, as the loader hands out for an unchanged file
+    else if (!last.lines.isEmpty() && last.locale == locale
+             && describeChange(last.lines, lines, newIndex, tailStart))
         order = applyChange(last.order, newIndex, lines, tailStart, locale);
     else
         order = fullSort(lines, locale);
