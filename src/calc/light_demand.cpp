@@ -1,6 +1,7 @@
 #include "light_demand.h"
 
 #include "failure.h"
+#include "plant_name.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr qsizetype NameLengthLimit = 60;
 
 // One row of a height table: the factor for every height up to and including
 // upTo, above the previous row's bound.
@@ -59,17 +58,6 @@ double lookUpIndex(std::span<const double> table, int index)
     if (index < 0 || static_cast<std::size_t>(index) >= table.size())
         return 1.0;
     return table[static_cast<std::size_t>(index)];
-}
-
-QString trimmedAndCut(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, std::min(end - begin, NameLengthLimit));
 }
 
 // The 18 significant digits of a finite, non-zero magnitude, correctly rounded,
@@ -173,7 +161,7 @@ double SelectLuxFigure(int luxOption, PlantSelection &selection)
             if (lux > 0 && lux < least) {
                 least = lux;
                 selection.ResultPlantName =
-                    trimmedAndCut(selection.SelectedNames[static_cast<std::size_t>(slot)]);
+                    plantNameOf(selection.SelectedNames[static_cast<std::size_t>(slot)]);
             }
         }
         return least;
@@ -203,7 +191,7 @@ double SelectLuxFigure(int luxOption, PlantSelection &selection)
         if (lux > selection.MaxLux) {
             selection.MaxLux = lux;
             selection.ResultPlantName =
-                trimmedAndCut(selection.SelectedNames[static_cast<std::size_t>(slot)]);
+                plantNameOf(selection.SelectedNames[static_cast<std::size_t>(slot)]);
         }
     }
     return selection.MaxLux;

@@ -1,6 +1,7 @@
 #include "plant_add.h"
 
 #include "plant_file.h"
+#include "plant_name.h"
 
 #include <QByteArray>
 
@@ -22,17 +23,6 @@ QString lightClassLuxText(int lightClass)
     if (lightClass < 0 || lightClass >= int(std::size(luxTexts)))
         return {};
     return QString::fromLatin1(luxTexts[lightClass]);
-}
-
-QString trimControlCharacters(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 namespace {
@@ -67,7 +57,7 @@ AddPlantResult addPlantToList(const AddPlantRequest &request)
         return refused(AddPlantOutcome::NoLightClassChosen, {},
                        QStringLiteral("Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane"));
 
-    const QString name = trimControlCharacters(request.nameText);
+    const QString name = trimmedText(request.nameText);
     // A line of blanks and a value would be a plant without a name.
     if (name.isEmpty())
         return refused(AddPlantOutcome::BlankName, name, nothingEnteredMessage);

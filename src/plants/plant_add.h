@@ -12,9 +12,6 @@ extern const QStringList LightClassItems;
 // "200" ... "3500" for classes 0 to 8; empty for any other index.
 QString lightClassLuxText(int lightClass);
 
-// Removes every character of code 0 to 32 from both ends (not the wider
-// Unicode idea of white space that QString::trimmed has).
-QString trimControlCharacters(const QString &text);
 
 inline constexpr qsizetype MaxAddedNameLength = 46;
 

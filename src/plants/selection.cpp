@@ -10,32 +10,12 @@
 
 namespace {
 
-constexpr qsizetype NameLengthLimit = 60;
-
 std::size_t slotIndex(int slot)
 {
     return static_cast<std::size_t>(slot);
 }
 
 } // namespace
-
-QString trimmedText(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin).toString();
-}
-
-QString plantNameOf(QStringView line)
-{
-    QString name = trimmedText(line);
-    name.truncate(NameLengthLimit);
-    return name;
-}
 
 QString itemTestKey(QStringView text, const QLocale &locale)
 {

@@ -24,10 +24,8 @@
 #include <QStringList>
 #include <QStringView>
 
-// Without the leading and trailing characters of code 32 or less.
-QString trimmedText(QStringView text);
-// Trimmed and cut to its first 60 characters: how plant names are held.
-QString plantNameOf(QStringView line);
+#include "plant_name.h"
+
 // The form in which the item test compares texts: trimmed, upper case by the locale.
 QString itemTestKey(QStringView text, const QLocale &locale);
 // The position of the first item equal to text under the item test; -1 if none.

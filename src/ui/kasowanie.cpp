@@ -3,6 +3,7 @@
 #include "forms.h"
 #include "plant_add.h"
 #include "plant_file.h"
+#include "plant_name.h"
 #include "plant_order.h"
 #include "shell.h"
 #include "unit1.h"
@@ -153,7 +154,7 @@ void TForm3::ListaRoslinDblClick()
     const QModelIndexList selected = m_listaRoslin->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    LineToDelete = trimControlCharacters(selected.first().data(Qt::DisplayRole).toString());
+    LineToDelete = trimmedText(selected.first().data(Qt::DisplayRole).toString());
     m_eKasow->setText(LineToDelete);
     m_sbRezygn->setEnabled(true);
     m_sbSkasuj->setEnabled(true);
