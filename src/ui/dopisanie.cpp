@@ -1,5 +1,6 @@
 #include "dopisanie.h"
 
+#include "controls.h"
 #include "forms.h"
 #include "plant_add.h"
 #include "plant_file.h"
@@ -17,46 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QColor Navy(0, 0, 128);
-
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setForeground(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(place); // sized when the window is first shown
-    return label;
-}
-
-// A flat button that never takes the focus, with a bold navy caption.
-QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    setForeground(button, QPalette::ButtonText, Navy);
-    button->setGeometry(geometry);
-    return button;
-}
 
 // An edit field over an item list with no drop-down button: the list is
 // stepped through with the arrow keys only.
@@ -85,7 +46,7 @@ TForm2::TForm2(QWidget *owner)
 
     m_label3 = makeLabel(m_panel1, "Label3", QStringLiteral("Dopisanie rośliny do bazy"), {136, 8});
     m_label3->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
-    setForeground(m_label3, QPalette::WindowText, Navy);
+    setTextColour(m_label3, Navy);
     m_label1 = makeLabel(m_panel1, "Label1", QStringLiteral("Nazwa rośliny :"), {8, 40});
     m_label2 = makeLabel(m_panel1, "Label2", QStringLiteral("Wymagania świetlne rosliny :"), {8, 96});
 

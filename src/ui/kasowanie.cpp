@@ -1,5 +1,6 @@
 #include "kasowanie.h"
 
+#include "controls.h"
 #include "forms.h"
 #include "plant_add.h"
 #include "plant_file.h"
@@ -21,51 +22,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-const QColor Navy(0, 0, 128);
-
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-void setForeground(QWidget *widget, QPalette::ColorRole role, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, color);
-    widget->setPalette(palette);
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint place)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    setForeground(label, QPalette::WindowText, Navy);
-    label->move(place); // sized when the window is first shown
-    return label;
-}
-
-// A flat button that never takes the focus, with a bold navy caption.
-QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11, true));
-    setForeground(button, QPalette::ButtonText, Navy);
-    button->setGeometry(geometry);
-    return button;
-}
-
-} // namespace
-
 TForm3::TForm3(QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -77,8 +33,10 @@ TForm3::TForm3(QWidget *owner)
         move(screen->availableGeometry().center() - rect().center());
 
     m_label3 = makeLabel(this, "Label3", QStringLiteral("Kasowanie rośliny z bazy"), {152, 8});
+    setTextColour(m_label3, Navy);
     m_label3->setFont(pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
     m_label1 = makeLabel(this, "Label1", QStringLiteral("Baza roślin :"), {8, 32});
+    setTextColour(m_label1, Navy);
 
     m_listaRoslin = new QListView(this);
     m_listaRoslin->setObjectName(QStringLiteral("ListaRoslin"));
@@ -92,11 +50,16 @@ TForm3::TForm3(QWidget *owner)
     m_listaRoslin->setGeometry(8, 48, 513, 169);
 
     m_label2 = makeLabel(this, "Label2", QStringLiteral("Roślina do skasowania"), {8, 224});
+    setTextColour(m_label2, Navy);
 
     m_eKasow = new QLineEdit(this);
     m_eKasow->setObjectName(QStringLiteral("EKasow"));
     m_eKasow->setFont(pixelFont(QStringLiteral("Courier"), 13, true));
-    setForeground(m_eKasow, QPalette::Text, Navy);
+    {
+        QPalette palette = m_eKasow->palette();
+        palette.setColor(QPalette::Text, Navy);
+        m_eKasow->setPalette(palette);
+    }
     m_eKasow->setGeometry(8, 240, 513, 24);
 
     m_sbRezygn = makeSpeedButton(this, "SBRezygn", QStringLiteral("Rezygnacja"), {8, 272, 145, 33});

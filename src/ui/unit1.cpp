@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "controls.h"
 #include "dopisanie.h"
 #include "failure.h"
 #include "forms.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
 const QColor Blue(0, 0, 255);
 
 const QString DigitsOnlyMessage = QStringLiteral("Można wprowadzać tylko cyfry, Backspace, ENTER!!");
@@ -47,32 +47,6 @@ constexpr char16_t Enter = 13;
 QString webAddress()
 {
     return QString::fromUtf8(FITOLUM_WEB_ADDRESS);
-}
-
-QFont windowFont(int pixelSize = 11, bool bold = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont plantLineFont()
-{
-    // Fixed pitch, so that the padded plant lines show their lux values in a column.
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPixelSize(13);
-    return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
 }
 
 QFrame *addPanel(QWidget *parent, const char *name, const QRect &place)
@@ -89,12 +63,9 @@ QFrame *addPanel(QWidget *parent, const char *name, const QRect &place)
 QLabel *addLabel(QWidget *parent, const char *name, QPoint place, const QString &text,
                  const QFont &font, const QColor &colour)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = makeLabel(parent, name, text, place);
     label->setFont(font);
     setTextColour(label, colour);
-    label->move(place);
     label->adjustSize();
     return label;
 }
@@ -147,17 +118,10 @@ QLineEdit *addOutputField(QWidget *parent, const char *name, const QRect &place)
 QToolButton *addSpeedButton(QWidget *parent, const char *name, const QRect &place, const QString &text,
                             ButtonPicture picture)
 {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setText(text);
+    QToolButton *button = makeSpeedButton(parent, name, text, place);
     button->setIcon(buttonPicture(picture));
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(16, 16));
-    button->setFont(windowFont(11, true));
-    setTextColour(button, Navy);
-    button->setGeometry(place);
     return button;
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+// Building blocks shared by the windows, which lay out their controls at
+// fixed places: fonts at a pixel size, text colours, labels and the flat
+// "speed buttons" that never take the focus.
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+inline const QColor Navy(0, 0, 128);
+
+// "MS Sans Serif" and the other families are mapped to fonts present here by
+// installFontSubstitutions().
+QFont pixelFont(const QString &family, int pixels, bool bold = false);
+QFont windowFont(int pixels = 11, bool bold = false); // "MS Sans Serif"
+// Fixed pitch, so that padded plant lines show their lux values in a column.
+QFont plantLineFont(int pixels = 13, bool bold = false);
+
+// Sets the colour of the widget's own text (labels, captions, buttons).
+void setTextColour(QWidget *widget, const QColor &colour);
+
+// A plain-text label at `place`, not yet sized (see fitLabelsToText).
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QPoint place);
+
+// A flat button with a bold navy caption that never takes the focus.
+QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &text, const QRect &place);
