@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QProxyStyle>
+#include <QStyleHints>
 #include <QToolTip>
 
 namespace {
@@ -99,6 +100,9 @@ int runFitolum(int &argc, char **argv, const std::function<void(QWidget *)> &whe
     installDesktopTranslations();
     installFontSubstitutions();
     app.setStyle(new HintStyle);
+    // Each letter typed into a list moves to the next item that begins with
+    // it, however quickly the letters follow one another.
+    QGuiApplication::styleHints()->setKeyboardInputInterval(0);
     app.installEventFilter(new HintDuration(&app));
 
     std::unique_ptr<TForm1> mainWindow;

@@ -50,13 +50,6 @@ AddPlantResult addPlantToList(const AddPlantRequest &request)
     if (request.nameText.isEmpty() || request.lightClassText.isEmpty())
         return refused(AddPlantOutcome::NothingEntered, {}, nothingEnteredMessage);
 
-    // The value of the line comes only from the chosen item. A text typed into
-    // the field gives none, and a line without a value would break the file.
-    const QString luxText = lightClassLuxText(request.lightClass);
-    if (luxText.isEmpty() || request.lightClassText != LightClassItems.at(request.lightClass))
-        return refused(AddPlantOutcome::NoLightClassChosen, {},
-                       QStringLiteral("Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane"));
-
     const QString name = trimmedText(request.nameText);
     // A line of blanks and a value would be a plant without a name.
     if (name.isEmpty())
@@ -90,6 +83,13 @@ AddPlantResult addPlantToList(const AddPlantRequest &request)
     }
     if (alreadyInList)
         return refused(AddPlantOutcome::AlreadyInList, name, QStringLiteral("Taka roślina jest już w bazie !!!"));
+
+    // The value of the line comes only from the chosen item. A text typed into
+    // the field gives none, and a line without a value would break the file.
+    const QString luxText = lightClassLuxText(request.lightClass);
+    if (luxText.isEmpty() || request.lightClassText != LightClassItems.at(request.lightClass))
+        return refused(AddPlantOutcome::NoLightClassChosen, name,
+                       QStringLiteral("Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane"));
 
     // The name and the value are both code page 1250, so the line is too.
     const std::optional<QByteArray> line = encodeCp1250(MakePlantLine(name, luxText));

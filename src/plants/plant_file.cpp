@@ -135,14 +135,17 @@ void syncOrThrow(int fd)
         throwErrno(errno);
 }
 
-// Makes a rename in the working folder durable. File systems that cannot sync
-// a folder say EINVAL; there is nothing more to do on them.
-void syncWorkingFolder()
+// Makes a rename in the working folder durable where that can be done. It
+// comes after the rename, which has already put the new file in place: a
+// folder that cannot be opened for reading (write and search rights only) or
+// synced must not turn a change that happened into a reported failure.
+void syncWorkingFolder() noexcept
 {
-    FileDescriptor folder(openOrThrow(QByteArrayLiteral("."), O_RDONLY | O_DIRECTORY));
-    if (::fsync(folder.get()) != 0 && errno != EINVAL)
-        throwErrno(errno);
-    folder.close();
+    const int folder = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
 }
 
 // Removes a file of that name if there is one; a folder of that name or a
@@ -226,6 +229,18 @@ public:
         }
     }
 
+    // Everything from the current place to the end of the file, the bytes
+    // after an end-of-file mark included.
+    QByteArray rest()
+    {
+        QByteArray bytes;
+        do {
+            bytes.append(m_data.sliced(m_pos));
+            m_pos = m_data.size();
+        } while (fill());
+        return bytes;
+    }
+
 private:
     bool fill()
     {
@@ -266,6 +281,13 @@ public:
     {
         m_pending.append(line.data(), line.size());
         m_pending.append("\r\n", 2);
+        if (m_pending.size() >= WriteChunk)
+            flush();
+    }
+
+    void writeRaw(QByteArrayView bytes)
+    {
+        m_pending.append(bytes.data(), bytes.size());
         if (m_pending.size() >= WriteChunk)
             flush();
     }
@@ -469,13 +491,32 @@ void appendLine(const QString &fileName, QByteArrayView line)
         throwErrno(errno);
     const off_t oldSize = info.st_size;
 
+    // As text files have always been appended to: a Ctrl-Z within the last
+    // 128 bytes marks the end, and the new line takes its place. Written after
+    // it, the line would be invisible to every line-by-line reading.
+    off_t end = oldSize;
+    QByteArray endMark;
+    if (readable && oldSize > 0) {
+        const off_t blockStart = std::max<off_t>(0, oldSize - 128);
+        QByteArray block(static_cast<qsizetype>(oldSize - blockStart), Qt::Uninitialized);
+        if (::pread(fd, block.data(), static_cast<size_t>(block.size()), blockStart) == block.size()) {
+            const qsizetype mark = block.indexOf(CtrlZ);
+            if (mark >= 0) {
+                end = blockStart + mark;
+                endMark = block.sliced(mark);
+            }
+        }
+        if (end < oldSize && ::ftruncate(fd, end) != 0)
+            throwErrno(errno);
+    }
+
     QByteArray record;
     record.reserve(line.size() + 4);
     // A last line without its line end would swallow the new line into it
     // (one plant with the other's value); the line end is supplied first.
-    if (readable && oldSize > 0) {
+    if (readable && end > 0) {
         char last = 0;
-        if (::pread(fd, &last, 1, oldSize - 1) == 1 && last != '\r' && last != '\n' && last != CtrlZ)
+        if (::pread(fd, &last, 1, end - 1) == 1 && last != '\r' && last != '\n')
             record.append("\r\n", 2);
     }
     record.append(line.data(), line.size());
@@ -484,8 +525,10 @@ void appendLine(const QString &fileName, QByteArrayView line)
     try {
         writeAll(fd, record.constData(), record.size());
     } catch (...) {
-        // No half line stays behind to merge with the next append.
-        if (::ftruncate(fd, oldSize) != 0) { }
+        // No half line stays behind to merge with the next append, and the
+        // file ends as it did.
+        if (::ftruncate(fd, end) != 0) { }
+        if (!endMark.isEmpty() && ::write(fd, endMark.constData(), static_cast<size_t>(endMark.size())) < 0) { }
         throw;
     }
     file.close();
@@ -518,6 +561,9 @@ bool removeLinesFromPlantList(QByteArrayView line)
             else
                 writer.writeLine(current);
         }
+        // Line by line, a Ctrl-Z ends the file; whatever a hand-edited list
+        // holds after one is carried over unread rather than lost.
+        writer.writeRaw(source.rest());
         writer.flush();
         list.close();
         if (found)

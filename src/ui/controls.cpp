@@ -25,6 +25,13 @@ QFont plantLineFont(int pixels, bool bold)
     return font;
 }
 
+QSize innerSizeOf(int outerWidth, int outerHeight)
+{
+    constexpr int Border = 4;
+    constexpr int Caption = 19;
+    return {outerWidth - 2 * Border, outerHeight - 2 * Border - Caption};
+}
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     // A disabled control keeps the desktop's grey, so that it looks disabled.

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -21,6 +22,10 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false);
 QFont windowFont(int pixels = 11, bool bold = false); // "MS Sans Serif"
 // Fixed pitch, so that padded plant lines show their lux values in a column.
 QFont plantLineFont(int pixels = 13, bool bold = false);
+
+// The window sizes the windows were laid out with count the frame: a border of
+// 4 pixels on each side and a caption bar of 19. This is the inside they leave.
+QSize innerSizeOf(int outerWidth, int outerHeight);
 
 // Sets the colour of the widget's own text (labels, captions, buttons).
 void setTextColour(QWidget *widget, const QColor &colour);

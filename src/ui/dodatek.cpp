@@ -1,6 +1,7 @@
 #include "dodatek.h"
 
-#include <QFont>
+#include "controls.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,10 +10,8 @@ TForm5::TForm5(QWidget *owner)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Fitolum - wersja 1.4"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
-    resize(800, 601);
+    setFont(windowFont());
+    resize(innerSizeOf(800, 601));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

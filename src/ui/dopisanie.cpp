@@ -35,7 +35,7 @@ TForm2::TForm2(QWidget *owner)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Fitolum - wersja 1.4"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    resize(536, 339);
+    resize(innerSizeOf(536, 339));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -28,7 +28,7 @@ TForm3::TForm3(QWidget *owner)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Fitolum - wersja 1.4"));
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
-    resize(539, 344);
+    resize(innerSizeOf(539, 344));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStringListModel>
+#include <QMouseEvent>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QUrl>
@@ -231,9 +233,7 @@ TForm1::TForm1(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
-    // 799 x 600 with the frame: a sizeable frame of 4 pixels on each side and
-    // a caption bar of 19 leave this client area.
-    resize(791, 573);
+    resize(innerSizeOf(799, 600));
 
     const QString decimalPoint = QLocale::system().decimalPoint();
     m_decimalSeparator = decimalPoint.isEmpty() ? QChar(u'.') : decimalPoint.at(0);
@@ -254,6 +254,10 @@ TForm1::TForm1(QWidget *owner) : QWidget(owner, owner ? Qt::Window : Qt::Widget)
     buildPanel3();
     buildPanel4And5();
     setUpTabOrder();
+    for (QGroupBox *group : {RG1, RGSzyb, RGOpcje}) {
+        for (QAbstractButton *button : buttonsOf(group)->buttons())
+            button->installEventFilter(this);
+    }
     nameControlsAfterLabels(this, {{"CBOswDlug", "Label4"}, {"CBOswSzer", "Label5"}, {"CBOswWys", "Label6"},
                                    {"CBOswPrzejrz", "Label7"}, {"CBSwiatla", "Label15"}, {"CBOswRos", "Label8"},
                                    {"ListOsw", "Label14"}, {"EOsw", "Label17"}, {"ERos", "Label19"},
@@ -478,7 +482,13 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             if (auto *edit = qobject_cast<QLineEdit *>(watched))
                 box = qobject_cast<QComboBox *>(edit->parentWidget());
         }
-        const std::optional<char16_t> typed = typedCharacter(static_cast<QKeyEvent *>(event));
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const bool altOnly =
+            (keyEvent->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+        if ((box == CBOswDlug || box == CBOswSzer || box == CBOswWys || box == CBSwiatla) && altOnly
+            && !keyEvent->text().isEmpty())
+            return true; // an Alt combination is a command, never text for a size field
+        const std::optional<char16_t> typed = typedCharacter(keyEvent);
         if (box && typed) {
             char16_t key = *typed;
             runGuarded([&] {
@@ -495,7 +505,21 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             });
             return key == 0;
         }
+    } else if (event->type() == QEvent::FocusIn) {
+        // Tabbing into a radio group lands on its chosen item, so that Space
+        // there cannot change the choice by accident.
+        auto *radio = qobject_cast<QRadioButton *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (radio && !radio->isChecked() && radio->group() && radio->group()->checkedButton()
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            QAbstractButton *chosen = radio->group()->checkedButton();
+            QMetaObject::invokeMethod(
+                chosen, [chosen, reason] { chosen->setFocus(reason); }, Qt::QueuedConnection);
+        }
     } else if (event->type() == QEvent::MouseButtonDblClick) {
+        // A double click is one of the main button; the others mean nothing here.
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return QWidget::eventFilter(watched, event);
         if (watched == ListOsw->viewport()) {
             runGuarded([this] { ListOswDblClick(); });
             return true;

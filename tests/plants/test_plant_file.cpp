@@ -137,6 +137,9 @@ private slots:
 
     void createInReadOnlyFolderFails();
     void removeInReadOnlyFolderFails();
+    void changesInAFolderThatCannotBeReadSucceed();
+    void appendReplacesAnEndOfFileMark();
+    void removeKeepsWhatFollowsAnEndOfFileMark();
     void appendToReadOnlyFileFails();
     void createFailingAtEveryByteLeavesNoFile();
     void removeFailingAtEveryByteKeepsOldList();
@@ -565,6 +568,19 @@ void TestPlantFile::appendAddsLineWithLineEnd()
     QCOMPARE(readBytes(PlantListFileName), added + "\r\n\r\n");
 }
 
+// A Ctrl-Z at the end ends the file for line-by-line reading; the new line
+// takes its place instead of standing unseen behind it.
+void TestPlantFile::appendReplacesAnEndOfFileMark()
+{
+    const QByteArray first = plantLine("Kaktus", "800");
+    const QByteArray added = plantLine("Moczarka", "1000");
+    for (const QByteArray &before : {first + "\r\n\x1a", first + "\x1a", first + "\r\n\x1a\x1a\r\n"}) {
+        writeBytes(PlantListFileName, before);
+        appendLine(PlantListFileName, added);
+        QCOMPARE(readBytes(PlantListFileName), first + "\r\n" + added + "\r\n");
+    }
+}
+
 void TestPlantFile::appendToMissingFileFails()
 {
     try {
@@ -603,6 +619,16 @@ void TestPlantFile::removeDropsEveryEqualLine()
     QVERIFY(removeLinesFromPlantList(kaktus));
     QCOMPARE(readBytes(PlantListFileName), crlfJoined({lines[0], lines[2], lines[3], lines[5], lines[6]}));
     QVERIFY(!QFile::exists(TemporaryFileName));
+}
+
+void TestPlantFile::removeKeepsWhatFollowsAnEndOfFileMark()
+{
+    const QByteArray a = plantLine("Kaktus", "800");
+    const QByteArray b = plantLine("Moczarka", "1000");
+    const QByteArray tail = "\x1a" + plantLine("Za znacznikiem", "200") + "\r\n";
+    writeBytes(PlantListFileName, a + "\r\n" + b + "\r\n" + tail);
+    QVERIFY(removeLinesFromPlantList(a));
+    QCOMPARE(readBytes(PlantListFileName), b + "\r\n" + tail);
 }
 
 void TestPlantFile::removeBuiltInLineFive()
@@ -720,6 +746,24 @@ void TestPlantFile::removeInReadOnlyFolderFails()
         QCOMPARE(readBytes(PlantListFileName), before);
         QVERIFY(!QFile::exists(TemporaryFileName));
     }
+}
+
+// A folder the user may write to and search but not list: the changes are
+// made, and nothing may report them as failed because the folder itself
+// cannot be opened afterwards to make the rename durable.
+void TestPlantFile::changesInAFolderThatCannotBeReadSucceed()
+{
+    if (!isRoot())
+        QSKIP("needs root to run the operation as another user");
+    const QString folder = m_dir->path();
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0733) == 0);
+    QCOMPARE(runProbe(folder, {u"--nobody"_s, u"ensure"_s}).output, QByteArray("OK"));
+    QCOMPARE(QFileInfo(PlantListFileName).size(), 7473);
+    const QList<QByteArray> lines = splitTextFileLines(readBytes(PlantListFileName));
+    const ProbeResult result = runProbe(folder, {u"--nobody"_s, u"remove"_s, QString::fromLatin1(lines.at(4))});
+    QCOMPARE(result.output, QByteArray("OK removed"));
+    QCOMPARE(QFileInfo(PlantListFileName).size(), 7420);
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
 void TestPlantFile::appendToReadOnlyFileFails()

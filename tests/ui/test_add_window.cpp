@@ -111,6 +111,12 @@ void TestAddWindow::refusals_data()
     QTest::newRow("blanks only") << QStringLiteral("    ") << 3 << QString() << NothingEntered << false;
     QTest::newRow("class typed, not chosen")
         << QStringLiteral("Nowa") << -1 << QStringLiteral("Wysokie") << NoClassChosen << false;
+    // The typed class is only refused where its value would be needed: the
+    // checks before that come first, as for a chosen class.
+    QTest::newRow("class typed, name too long")
+        << name46 + u'n' << -1 << QStringLiteral("Wysokie") << NameTooLong << false;
+    QTest::newRow("class typed, plant already there")
+        << QStringLiteral("Bacopa") << -1 << QStringLiteral("Wysokie") << AlreadyInList << true;
     QTest::newRow("chosen class then edited")
         << QStringLiteral("Nowa") << 6 << QStringLiteral("x") << NoClassChosen << false;
     QTest::newRow("47 characters") << name46 + u'n' << 3 << QString() << NameTooLong << false;

@@ -425,6 +425,8 @@ private slots:
             row("digit", Qt::Key_7, Qt::NoModifier, false);
         }
         QTest::newRow("ctrl+x") << "CBOswDlug" << int(Qt::Key_X) << int(Qt::ControlModifier) << true;
+        // An Alt combination is a command: it types nothing, and says nothing.
+        QTest::newRow("alt+a") << "CBOswDlug" << int(Qt::Key_A) << int(Qt::AltModifier) << false;
         QTest::newRow("backspace") << "CBOswDlug" << int(Qt::Key_Backspace) << int(Qt::NoModifier) << false;
         QTest::newRow("arrow") << "CBOswDlug" << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
     }
@@ -443,6 +445,9 @@ private slots:
         press(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (refused) {
             QCOMPARE(boxTexts(), QStringList{DigitsOnly});
+            QCOMPARE(box->currentText(), QStringLiteral("35"));
+        } else if (modifiers & Qt::AltModifier) {
+            QVERIFY(boxTexts().isEmpty());
             QCOMPARE(box->currentText(), QStringLiteral("35"));
         } else {
             QVERIFY(boxTexts().isEmpty());
@@ -688,6 +693,28 @@ private slots:
         // Choosing the plant shown before the reload is a change again.
         chooseFromList(box, box->findText(TestPlants[1]));
         QCOMPARE(boxTexts(), QStringList{AlreadyChosen});
+    }
+
+    void onlyTheMainButtonDoubleClicks()
+    {
+        pickByMouse(TestPlants[0]);
+        QListWidget *list = chosenList();
+        const QPoint where = list->visualItemRect(list->item(0)).center();
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            QTest::mouseClick(list->viewport(), button, {}, where);
+            QTest::mouseDClick(list->viewport(), button, {}, where);
+        }
+        QCOMPARE(list->count(), 1);
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    void tabLandsOnTheChosenRadioItem()
+    {
+        combo("CBOswPrzejrz")->setFocus();
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RG1Item1"));
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+        QVERIFY(m_form->findChild<QRadioButton *>(QStringLiteral("RG1Item1"))->isChecked());
     }
 
     void doubleClickOnAnEmptyList()
