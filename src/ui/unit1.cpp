@@ -723,9 +723,14 @@ QStringList itemsOf(const QComboBox *box)
 }
 } // namespace
 
+qsizetype TForm1::clarityItemIndex() const
+{
+    return findItemIgnoringCase(itemsOf(CBOswPrzejrz), CBOswPrzejrz->currentText(), QLocale::system());
+}
+
 bool TForm1::CBOswPrzejrzVerify() const
 {
-    return findItemIgnoringCase(itemsOf(CBOswPrzejrz), CBOswPrzejrz->currentText(), QLocale::system()) >= 0;
+    return clarityItemIndex() >= 0;
 }
 
 void TForm1::CBOswPrzejrzChange()
@@ -733,10 +738,8 @@ void TForm1::CBOswPrzejrzChange()
     // The position of the item the text matched: for a choice from the list
     // that is the selected item, and a pasted item text gets its item's
     // position too, never a stale one.
-    const qsizetype index =
-        findItemIgnoringCase(itemsOf(CBOswPrzejrz), CBOswPrzejrz->currentText(), QLocale::system());
-    if (index >= 0) {
-        m_clarityIndex = static_cast<std::int32_t>(index);
+    if (CBOswPrzejrzVerify()) {
+        m_clarityIndex = static_cast<std::int32_t>(clarityItemIndex());
         return;
     }
     ShowNotice(NotAnItemMessage);

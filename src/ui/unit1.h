@@ -52,6 +52,8 @@ public:
     void CBOswWysKeyPress(char16_t &key);
     void CBSwiatlaKeyPress(char16_t &key);
     bool CBOswPrzejrzVerify() const;
+    // The position of the clarity item the box's text stands for; -1 for none.
+    qsizetype clarityItemIndex() const;
     void CBOswPrzejrzChange();
     bool CBOswRosVerify() const;
     void CBOswRosClick();
