@@ -3,6 +3,8 @@
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
 #include "hidden_windows.h"
+#include "lamps_window.h"
+#include "lighting_settings.h"
 #include "main_window.h"
 #include "plant_list.h"
 #include "shell.h"
@@ -14,6 +16,7 @@ TForm2 *Form2 = nullptr;
 TForm3 *Form3 = nullptr;
 TForm4 *Form4 = nullptr;
 TForm5 *Form5 = nullptr;
+TForm6 *Form6 = nullptr;
 
 namespace {
 
@@ -32,10 +35,11 @@ public:
         Form3 = nullptr;
         Form4 = nullptr;
         Form5 = nullptr;
+        Form6 = nullptr;
     }
 };
 
-void wire(TForm1 *main, TForm2 *add, TForm3 *remove)
+void wire(TForm1 *main, TForm2 *add, TForm3 *remove, TForm6 *lamps)
 {
     connectGuarded(main, &TForm1::addWindowRequested, main, [add] { add->showForAdding(); });
     connectGuarded(main, &TForm1::deleteWindowRequested, main, [remove] { remove->showForDeleting(); });
@@ -56,11 +60,30 @@ void wire(TForm1 *main, TForm2 *add, TForm3 *remove)
         main->SBCzyscRosClick();
         main->reloadPlantPickBox();
     });
+
+    // The lamps window shows what the main window's result means, and the
+    // main window prices its result with the lamps window's settings.
+    connectGuarded(main, &TForm1::lampsWindowRequested, main, [lamps] { lamps->showWindow(); });
+    connectGuarded(main, &TForm1::calculated, lamps,
+                   [lamps](const TankCalculation &calculation) { lamps->followCalculation(calculation); });
+    connectGuarded(main, &TForm1::calculationCleared, lamps, [lamps] { lamps->clearCalculation(); });
+    connectGuarded(lamps, &TForm6::settingsChanged, main,
+                   [main](const LightingSettings &settings) { main->useLightingSettings(settings); });
+    connectGuarded(lamps, &TForm6::returnRequested, main, [main, lamps] {
+        lamps->hide();
+        main->activateWindow();
+    });
+    main->useLightingSettings(lamps->settings());
 }
 
 } // namespace
 
 std::unique_ptr<TForm1> createFormSet()
+{
+    return createFormSet(nullptr);
+}
+
+std::unique_ptr<TForm1> createFormSet(std::unique_ptr<LightingSettingsStore> settingsStore)
 {
     auto set = std::make_unique<FormSet>();
     auto main = std::make_unique<TForm1>(set->plantList);
@@ -69,7 +92,8 @@ std::unique_ptr<TForm1> createFormSet()
     Form3 = new TForm3(set->plantList, main.get());
     Form4 = new TForm4(main.get());
     Form5 = new TForm5(main.get());
-    wire(Form1, Form2, Form3);
+    Form6 = new TForm6(main.get(), std::move(settingsStore));
+    wire(Form1, Form2, Form3, Form6);
     set.release()->setParent(main.get());
     return main;
 }

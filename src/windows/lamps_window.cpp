@@ -2,11 +2,11 @@
 
 #include "lamp_chart.h"
 #include "lighting_settings.h"
+#include "readable_colours.h"
 #include "shell.h"
 #include "window_parts.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -74,29 +73,6 @@ void nameAfterLabel(QWidget *control, QLabel *label)
     label->setBuddy(control);
 }
 
-double relativeLuminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrastRatio(const QColor &first, const QColor &second)
-{
-    const double a = relativeLuminance(first);
-    const double b = relativeLuminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The program's navy, unless the desktop's face is too dark for it to be
-// read (WCAG's 4.5:1 for text).
-QColor readableTextColour(const QColor &wanted, const QPalette &palette)
-{
-    const QColor face = palette.color(QPalette::Window);
-    return contrastRatio(wanted, face) >= 4.5 ? wanted : palette.color(QPalette::WindowText);
-}
-
 QString defaultsText(QChar decimalSeparator)
 {
     const LightingSettings defaults;
@@ -120,7 +96,13 @@ TForm6::TForm6(QWidget *owner, std::unique_ptr<LightingSettingsStore> store)
 
     build();
     setUpKeyboard();
-    applyColours();
+    // The program's navy for every caption, wherever the desktop's face
+    // lets it be read.
+    for (QLabel *label : findChildren<QLabel *>())
+        setTextColour(label, Navy);
+    for (QToolButton *button : findChildren<QToolButton *>())
+        setTextColour(button, Navy);
+    keepTextReadable(this);
 
     m_settings = m_store->load();
     showSettings();
@@ -286,36 +268,19 @@ void TForm6::setUpKeyboard()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
 
-    connect(ECenaKWh, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { ECenaKWhExit(); }); });
-    connect(EGodziny, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { EGodzinyExit(); }); });
-    connect(EWydajLED, &QLineEdit::editingFinished, this, [this] { runGuarded([this] { EWydajLEDExit(); }); });
-    connect(CBTypLampy, &QComboBox::currentIndexChanged, this,
-            [this] { runGuarded([this] { CBTypLampyChange(); }); });
+    connectGuarded(ECenaKWh, &QLineEdit::editingFinished, this, [this] { ECenaKWhExit(); });
+    connectGuarded(EGodziny, &QLineEdit::editingFinished, this, [this] { EGodzinyExit(); });
+    connectGuarded(EWydajLED, &QLineEdit::editingFinished, this, [this] { EWydajLEDExit(); });
+    connectGuarded(CBTypLampy, &QComboBox::currentIndexChanged, this, [this] { CBTypLampyChange(); });
     // Enter in the watts field adds the lamp, as the button does.
-    connect(EMocLampy, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { SBDodajLampeClick(); }); });
-    connect(SBDodajLampe, &QToolButton::clicked, this, [this] { runGuarded([this] { SBDodajLampeClick(); }); });
-    connect(SBUsunLampe, &QToolButton::clicked, this, [this] { runGuarded([this] { SBUsunLampeClick(); }); });
+    connectGuarded(EMocLampy, &QLineEdit::returnPressed, this, [this] { SBDodajLampeClick(); });
+    connectGuarded(SBDodajLampe, &QToolButton::clicked, this, [this] { SBDodajLampeClick(); });
+    connectGuarded(SBUsunLampe, &QToolButton::clicked, this, [this] { SBUsunLampeClick(); });
     auto *deleteKey = new QShortcut(QKeySequence::Delete, ListLampy);
     deleteKey->setContext(Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, [this] { runGuarded([this] { SBUsunLampeClick(); }); });
-    connect(SBDomyslne, &QToolButton::clicked, this, [this] { runGuarded([this] { SBDomyslneClick(); }); });
-    connect(SBPowrot, &QToolButton::clicked, this, [this] { runGuarded([this] { SBPowrotClick(); }); });
-}
-
-void TForm6::applyColours()
-{
-    const QColor text = readableTextColour(Navy, palette());
-    for (QLabel *label : findChildren<QLabel *>())
-        setTextColour(label, text);
-    for (QToolButton *button : findChildren<QToolButton *>())
-        setTextColour(button, text);
-}
-
-void TForm6::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyColours();
+    connectGuarded(deleteKey, &QShortcut::activated, this, [this] { SBUsunLampeClick(); });
+    connectGuarded(SBDomyslne, &QToolButton::clicked, this, [this] { SBDomyslneClick(); });
+    connectGuarded(SBPowrot, &QToolButton::clicked, this, [this] { SBPowrotClick(); });
 }
 
 void TForm6::showWindow()
@@ -515,4 +480,5 @@ void TForm6::SBDomyslneClick()
 void TForm6::SBPowrotClick()
 {
     hide();
+    emit returnRequested();
 }

@@ -58,14 +58,13 @@ public:
 
 signals:
     void settingsChanged(const LightingSettings &settings);
-
-protected:
-    void changeEvent(QEvent *event) override;
+    // "Powrót do programu" hid the window; where the keys go next is the
+    // form set's business.
+    void returnRequested();
 
 private:
     void build();
     void setUpKeyboard();
-    void applyColours();
     void showSettings();
     void refresh();
     void commit(const LightingSettings &settings);

@@ -247,6 +247,7 @@ void TForm1::connectHandlers()
     connectGuarded(m_ui->SBWylicz, &QToolButton::clicked, this, [this] { SBWyliczClick(); });
     connectGuarded(m_ui->SBDopiszRosl, &QToolButton::clicked, this, [this] { SBDopiszRoslClick(); });
     connectGuarded(m_ui->SBOpcje, &QToolButton::clicked, this, [this] { SBOpcjeClick(); });
+    connectGuarded(m_ui->SBLampy, &QToolButton::clicked, this, [this] { SBLampyClick(); });
     connectGuarded(m_ui->SBKoniec, &QToolButton::clicked, this, [this] { SBKoniecClick(); });
 
     // The desktop's own way to leave a program, beside Alt+J on "Wyjście".
@@ -554,6 +555,8 @@ void TForm1::SBWyczyscClick()
     m_ui->ListOsw->clear();
     setRadioGroupItemIndex(m_ui->RG1, FluorescentTubes);
     setRadioGroupItemIndex(m_ui->RGSzyb, GlassPresent);
+    m_shownCalculation.reset();
+    emit calculationCleared();
 }
 
 void TForm1::SBWyliczClick()
@@ -569,6 +572,7 @@ void TForm1::SBWyliczClick()
     input.CoverGlass = radioGroupItemIndex(m_ui->RGSzyb);
     input.LuxOption = radioGroupItemIndex(m_ui->RGOpcje);
     input.ClarityIndex = m_clarityIndex;
+    input = withSettings(input, m_lighting);
 
     const LightDemandResult result = CalculateLightDemand(input, m_selection.state(), m_decimalSeparator);
     switch (result.Status) {
@@ -598,8 +602,31 @@ void TForm1::SBWyliczClick()
         m_ui->ERos->setText(result.PlantNameText);
         m_ui->EOsw->setText(result.WattsText);
         m_ui->EKoszt->setText(result.CostText);
+        m_shownCalculation = TankCalculation{input, result};
+        emit calculated(*m_shownCalculation);
         break;
     }
+}
+
+void TForm1::useLightingSettings(const LightingSettings &settings)
+{
+    m_lighting = settings;
+    showLightingLabels();
+    if (!m_shownCalculation)
+        return;
+    m_shownCalculation->Input = withSettings(m_shownCalculation->Input, settings);
+    const LightingTexts texts = LightingTextsOf(CalculateLighting(*m_shownCalculation, settings), m_decimalSeparator);
+    m_ui->EOsw->setText(texts.Watts);
+    m_ui->EKoszt->setText(texts.MonthlyCost);
+}
+
+void TForm1::showLightingLabels()
+{
+    m_ui->Label31->setText(PriceLabelText(m_lighting.PricePerKwh, m_decimalSeparator));
+    m_ui->Label27->setText(CostHoursLabelText(m_lighting.HoursPerDay));
+    // Another price or another number of hours may need more room.
+    widenLabelToText(m_ui->Label31);
+    widenLabelToText(m_ui->Label27);
 }
 
 void TForm1::SBDopiszRoslClick()
@@ -610,6 +637,11 @@ void TForm1::SBDopiszRoslClick()
 void TForm1::SBOpcjeClick()
 {
     emit deleteWindowRequested();
+}
+
+void TForm1::SBLampyClick()
+{
+    emit lampsWindowRequested();
 }
 
 void TForm1::SBKoniecClick()

@@ -8,13 +8,19 @@
 // selection model (selection.h), "Wylicz" to CalculateLightDemand
 // (light_demand.h); the window shows what they return. Every handler runs
 // under the guard (runGuarded), so failures end up in the general error box.
+//
+// The price per kWh, the hours of light a day and the efficacy of LED lamps
+// are the user's, set in the window "Lampy i koszty": the calculation takes
+// them, and the labels that name the price and the hours show them.
 
+#include "lighting.h"
 #include "selection.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class PlantList;
 class QComboBox;
@@ -44,6 +50,11 @@ public:
     // exists, loads the items from it (kept sorted). Throws Failure.
     void reloadPlantPickBox();
 
+    // The price, hours and LED efficacy for the calculation from now on. The
+    // result shown, if any, is worked out again with them, so that it always
+    // agrees with the labels beside it.
+    void useLightingSettings(const LightingSettings &settings);
+
     // The position (0 to 6) of the water clarity last chosen; 0 at start.
     std::int32_t ClarityIndex() const { return m_clarityIndex; }
     const PlantSelection &plantSelection() const { return m_selection.state(); }
@@ -70,6 +81,7 @@ public:
     void SBWyliczClick();
     void SBDopiszRoslClick();
     void SBOpcjeClick();
+    void SBLampyClick();
     void SBKoniecClick();
     void LabWWWDblClick();
 
@@ -77,6 +89,11 @@ signals:
     // The two bottom buttons ask for the add and the delete window.
     void addWindowRequested();
     void deleteWindowRequested();
+    void lampsWindowRequested();
+    // A calculation came to a result, which the window now shows; "Wyczyść
+    // dane" took the result away.
+    void calculated(const TankCalculation &calculation);
+    void calculationCleared();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +109,7 @@ private:
     void clearPickBox();
     void showInPickBox(const QString &text);
     void applyPickBoxAfterRemoval(const PlantSelectionModel::Removal &removal);
+    void showLightingLabels();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     PlantList &m_plantList;
@@ -99,6 +117,9 @@ private:
     PlantPickItems m_pickItems;
     ShownLinesModel *m_pickModel = nullptr;
     std::int32_t m_clarityIndex = 0;
+    LightingSettings m_lighting;
+    // What the results on show were worked out from.
+    std::optional<TankCalculation> m_shownCalculation;
     QChar m_decimalSeparator;
     // The pick box's item as the program or the last pick left it: a user's
     // choice counts as a pick only when it differs.

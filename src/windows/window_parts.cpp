@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 void installFontSubstitutions()
@@ -104,11 +105,17 @@ void fitLabelsToText(QWidget *window)
 void fitLabelToText(QLabel *label)
 {
     label->adjustSize();
+    widenLabelToText(label);
+}
+
+void widenLabelToText(QLabel *label)
+{
     const QMargins margins = label->contentsMargins();
     const int inkWidth = label->fontMetrics().boundingRect(label->text()).right() + 1 + 2 * label->margin()
                          + margins.left() + margins.right();
-    if (inkWidth > label->width())
-        label->resize(inkWidth, label->height());
+    const int needed = std::max(label->sizeHint().width(), inkWidth);
+    if (needed > label->width())
+        label->resize(needed, label->height());
 }
 
 void centreOnScreen(QWidget *window)

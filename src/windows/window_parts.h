@@ -64,6 +64,9 @@ void describeControlsByTheirHints(QWidget *window);
 // text loads the fonts, which a start-up should not pay for hidden windows.
 void fitLabelsToText(QWidget *window);
 void fitLabelToText(QLabel *label);
+// Widens a label that its text (advance or ink) has outgrown; a label wide
+// enough keeps its size to the pixel.
+void widenLabelToText(QLabel *label);
 
 // Puts the window, frame included, in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);

@@ -6,6 +6,7 @@
 #include "lamp_chart.h"
 #include "lamps_window.h"
 #include "lighting_settings.h"
+#include "readable_colours.h"
 #include "shell.h"
 
 #include <QApplication>
@@ -415,19 +416,39 @@ private slots:
 
     void textStaysReadableOnADarkFace()
     {
-        auto *label = control<QLabel>(u"LabCena"_s);
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        const auto captions = [this] {
+            QList<QWidget *> found;
+            for (QLabel *label : m_form->findChildren<QLabel *>())
+                found.append(label);
+            for (QToolButton *button : m_form->findChildren<QToolButton *>())
+                found.append(button);
+            return found;
+        };
+        const auto textColour = [](const QWidget *widget) {
+            return widget->palette().color(qobject_cast<const QToolButton *>(widget) ? QPalette::ButtonText
+                                                                                     : QPalette::WindowText);
+        };
+        for (const QWidget *caption : captions())
+            QCOMPARE(textColour(caption), QColor(0, 0, 128));
 
-        QPalette dark = m_form->palette();
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
         dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
         dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
         dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
         dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
-        m_form->setPalette(dark);
-        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0xee, 0xee, 0xee));
-        QCOMPARE(control<QLabel>(u"LabWerdykt"_s)->palette().color(QPalette::WindowText), QColor(0xee, 0xee, 0xee));
-        QCOMPARE(control<QToolButton>(u"SBPowrot"_s)->palette().color(QPalette::ButtonText),
-                 QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(dark);
+        for (const QWidget *caption : captions()) {
+            QTRY_VERIFY2(contrastRatio(textColour(caption), QColor(0x30, 0x30, 0x30)) >= MinimumTextContrast,
+                         qPrintable(caption->objectName()));
+            // Still the program's blue, only lighter.
+            QVERIFY(textColour(caption).blue() > textColour(caption).red());
+        }
+        QApplication::setPalette(light);
+        for (const QWidget *caption : captions())
+            QTRY_COMPARE(textColour(caption), QColor(0, 0, 128));
     }
 };
 

@@ -5,6 +5,8 @@
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
 #include "form_set.h"
+#include "lamps_window.h"
+#include "lighting_settings.h"
 #include "main_window.h"
 #include "plant_file.h"
 #include "shell.h"
@@ -84,6 +86,7 @@ class TestMainWindow : public QObject {
         return lines;
     }
     QStringList boxTexts() const { return m_boxes->texts(); }
+    QString settingsFile() const { return m_folder->filePath(QStringLiteral("fitolum.ini")); }
 
     // Starts the program in a fresh folder; `lines` null: no plant file, so
     // the start writes the built-in one.
@@ -95,7 +98,7 @@ class TestMainWindow : public QObject {
         if (lines)
             writePlantFile(*lines);
         m_boxes = std::make_unique<ScopedBoxRecorder>();
-        m_form = createFormSet();
+        m_form = createFormSet(std::make_unique<LightingSettingsStore>(settingsFile()));
         m_form->show();
         m_form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
@@ -143,6 +146,30 @@ class TestMainWindow : public QObject {
         type(combo("CBSwiatla"), QStringLiteral("10"));
         chooseFromList(combo("CBOswPrzejrz"), 0);
         pickByMouse(TestPlants[0]);
+    }
+
+    void openLampsWindow()
+    {
+        clickButton("SBLampy");
+        QTRY_VERIFY(Form6->isVisible());
+        // The click's own activation of the main window may come after the
+        // new window's; the keys are wanted in the new one.
+        Form6->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(Form6));
+    }
+
+    // A settings field of the lamps window, typed into and left with Tab.
+    void setInLampsWindow(const char *field, const QString &text)
+    {
+        auto *edit = windowtest::control<QLineEdit>(Form6, field);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    QString lampsWindowText(const char *field) const
+    {
+        return windowtest::control<QLineEdit>(Form6, field)->text();
     }
 
 private slots:
@@ -335,7 +362,7 @@ private slots:
         };
         QCOMPARE(texts("RG1"), (QStringList{QStringLiteral("kompakty") + QString(23, u' '),
                                             QStringLiteral("świetlówki") + QString(23, u' '),
-                                            QStringLiteral("HQI") + QString(24, u' ')}));
+                                            QStringLiteral("HQI") + QString(24, u' '), QStringLiteral("LED")}));
         QCOMPARE(texts("RGSzyb"), (QStringList{QStringLiteral("Tak"), QStringLiteral("Nie")}));
         QCOMPARE(texts("RGOpcje"), (QStringList{QStringLiteral("Obliczenia dla rośliny najbardziej światłolubnej"),
                                                 QStringLiteral("Obliczenia dla rośliny najmniej śwaitłolubnej"),
@@ -343,10 +370,14 @@ private slots:
         QCOMPARE(radioGroupItemIndex(control<QGroupBox>("RG1")), 1);
         QCOMPARE(radioGroupItemIndex(control<QGroupBox>("RGSzyb")), 0);
         QCOMPARE(radioGroupItemIndex(control<QGroupBox>("RGOpcje")), 0);
-        // Three columns side by side, one column of three rows.
+        // The lamp types side by side, the old three where they always were;
+        // the options one column of three rows.
         const auto radios = control<QGroupBox>("RG1")->findChildren<QRadioButton *>();
-        QVERIFY(radios[0]->x() < radios[1]->x() && radios[1]->x() < radios[2]->x());
-        QCOMPARE(radios[0]->y(), radios[2]->y());
+        QCOMPARE(radios[0]->pos(), QPoint(8, 13));
+        QCOMPARE(radios[1]->pos(), QPoint(151, 13));
+        QCOMPARE(radios[2]->pos(), QPoint(294, 13));
+        QVERIFY(radios[2]->x() < radios[3]->x());
+        QCOMPARE(radios[0]->y(), radios[3]->y());
         const auto options = control<QGroupBox>("RGOpcje")->findChildren<QRadioButton *>();
         QVERIFY(options[0]->y() < options[1]->y() && options[1]->y() < options[2]->y());
         for (const auto *group : m_form->findChildren<QGroupBox *>()) {
@@ -359,7 +390,7 @@ private slots:
     {
         QStringList order;
         QWidget *widget = combo("CBOswDlug");
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 17; ++i) {
             order.append(widget->objectName());
             widget = widget->nextInFocusChain();
             while (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()
@@ -367,7 +398,7 @@ private slots:
                 widget = widget->nextInFocusChain();
         }
         QCOMPARE(order, (QStringList{"CBOswDlug", "CBOswSzer", "CBOswWys", "CBOswPrzejrz", "RG1Item0", "RG1Item1",
-                                     "RG1Item2", "CBOswRos", "ListOsw", "RGSzybItem0", "RGSzybItem1", "CBSwiatla",
+                                     "RG1Item2", "RG1Item3", "CBOswRos", "ListOsw", "RGSzybItem0", "RGSzybItem1", "CBSwiatla",
                                      "RGOpcjeItem0", "RGOpcjeItem1", "RGOpcjeItem2", "CBOswDlug"}));
     }
 
@@ -883,6 +914,151 @@ private slots:
         QCOMPARE(m_boxes->calls[0].kind, BoxKind::Failure);
         QCOMPARE(m_boxes->calls[0].text, QStringLiteral("Invalid floating point operation"));
         QVERIFY(control<QLineEdit>("ERos")->text().isEmpty());
+    }
+
+    // ---- lamps and costs ---------------------------------------------------
+
+    // Case A is 57.5209 W of tubes; LED lamps need 80 / efficacy of that.
+    void yourPriceHoursAndLedFollowTheFormulas_data()
+    {
+        QTest::addColumn<int>("lampType");
+        QTest::addColumn<QString>("efficacy"); // empty: left as it is
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QString>("watts");
+        QTest::addColumn<QString>("monthly");
+        QTest::addColumn<QString>("yearly");
+        QTest::addColumn<QString>("priceLabel");
+        QTest::addColumn<QString>("hoursLabel");
+
+        const QString cost = QStringLiteral("Przybliżony koszt miesięczny oświetlania przez ");
+        QTest::newRow("tubes, defaults") << 1 << "" << "" << "" << "58" << "7,25" << "88,18" << "( 0,35 zł/KWh)"
+                                         << cost + "12 godzin";
+        QTest::newRow("LED 120 lm/W") << 3 << "" << "" << "" << "38" << "4,83" << "58,79" << "( 0,35 zł/KWh)"
+                                      << cost + "12 godzin";
+        QTest::newRow("LED, 1,20 zł, 8 h") << 3 << "" << "1,20" << "8" << "38" << "11,04" << "134,37"
+                                           << "( 1,20 zł/KWh)" << cost + "8 godzin";
+        QTest::newRow("tubes, 1.2 zł, 24 h") << 1 << "" << "1.2" << "24" << "58" << "49,70" << "604,66"
+                                             << "( 1,20 zł/KWh)" << cost + "24 godziny";
+        QTest::newRow("LED 200 lm/W, 1,05 zł, 10 h") << 3 << "200" << "1,05" << "10" << "23" << "7,25" << "88,18"
+                                                     << "( 1,05 zł/KWh)" << cost + "10 godzin";
+        QTest::newRow("one hour") << 0 << "" << "0,9999" << "1" << "72" << "2,16" << "26,24" << "( 0,9999 zł/KWh)"
+                                  << cost + "1 godzinę";
+    }
+
+    void yourPriceHoursAndLedFollowTheFormulas()
+    {
+        QFETCH(int, lampType);
+        QFETCH(QString, efficacy);
+        QFETCH(QString, price);
+        QFETCH(QString, hours);
+        QFETCH(QString, watts);
+        QFETCH(QString, monthly);
+        QFETCH(QString, yearly);
+        QFETCH(QString, priceLabel);
+        QFETCH(QString, hoursLabel);
+        const QString separator = QLocale::system().decimalPoint();
+        for (QString *text : {&monthly, &yearly, &priceLabel})
+            text->replace(u',', separator);
+
+        // Set before the calculation, the settings are the calculation's.
+        openLampsWindow();
+        if (!efficacy.isEmpty())
+            setInLampsWindow("EWydajLED", efficacy);
+        if (!price.isEmpty())
+            setInLampsWindow("ECenaKWh", price);
+        if (!hours.isEmpty())
+            setInLampsWindow("EGodziny", hours);
+        QCOMPARE(control<QLabel>("Label31")->text(), priceLabel);
+        QCOMPARE(control<QLabel>("Label27")->text(), hoursLabel);
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        fillCaseA();
+        setRadioGroupItemIndex(control<QGroupBox>("RG1"), lampType);
+        clickButton("SBWylicz");
+        QVERIFY(boxTexts().isEmpty());
+        QCOMPARE(control<QLineEdit>("EOsw")->text(), watts);
+        QCOMPARE(control<QLineEdit>("EKoszt")->text(), monthly);
+        // The lamps window follows the result.
+        QCOMPARE(lampsWindowText("EWaty"), watts);
+        QCOMPARE(lampsWindowText("EKosztMies"), monthly);
+        QCOMPARE(lampsWindowText("EKosztRok"), yearly);
+
+        // Set after it, they take the result on show with them.
+        start();
+        fillCaseA();
+        setRadioGroupItemIndex(control<QGroupBox>("RG1"), lampType);
+        clickButton("SBWylicz");
+        openLampsWindow();
+        if (!efficacy.isEmpty())
+            setInLampsWindow("EWydajLED", efficacy);
+        if (!price.isEmpty())
+            setInLampsWindow("ECenaKWh", price);
+        if (!hours.isEmpty())
+            setInLampsWindow("EGodziny", hours);
+        QCOMPARE(control<QLineEdit>("EOsw")->text(), watts);
+        QCOMPARE(control<QLineEdit>("EKoszt")->text(), monthly);
+        QCOMPARE(control<QLabel>("Label31")->text(), priceLabel);
+        QCOMPARE(lampsWindowText("EKosztRok"), yearly);
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    void lampsWindowIsReachedFromTheMainWindowAndLeftBack()
+    {
+        QToolButton *button = control<QToolButton>("SBLampy");
+        QCOMPARE(button->text(), QStringLiteral("&Lampy i koszty"));
+        QCOMPARE(button->geometry(), QRect(24, 205, 273, 33));
+        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel2"));
+        QVERIFY(!Form6->isVisible());
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(Form6->isVisible());
+        QTRY_VERIFY(QApplication::activeWindow() == Form6);
+        QCOMPARE(lampsWindowText("EWaty"), QString());
+
+        QTest::keyClick(Form6->windowHandle(), Qt::Key_P, Qt::AltModifier); // "&Powrót do programu"
+        QTRY_VERIFY(!Form6->isVisible());
+        QTRY_VERIFY(QApplication::activeWindow() == m_form.get());
+
+        // "Wyczyść dane" takes the result away from both windows.
+        fillCaseA();
+        clickButton("SBWylicz");
+        QCOMPARE(lampsWindowText("EWaty"), QStringLiteral("58"));
+        clickButton("SBWyczysc");
+        QCOMPARE(lampsWindowText("EWaty"), QString());
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    void settingsOutliveTheRun()
+    {
+        openLampsWindow();
+        setInLampsWindow("ECenaKWh", QStringLiteral("1,15"));
+        setInLampsWindow("EGodziny", QStringLiteral("10"));
+        setInLampsWindow("EWydajLED", QStringLiteral("150"));
+
+        m_form.reset();
+        m_form = createFormSet(std::make_unique<LightingSettingsStore>(settingsFile()));
+        const QString separator = QLocale::system().decimalPoint();
+        QCOMPARE(control<QLabel>("Label31")->text(), QStringLiteral("( 1%1 zł/KWh)").arg(separator + QStringLiteral("15")));
+        QCOMPARE(control<QLabel>("Label27")->text(),
+                 QStringLiteral("Przybliżony koszt miesięczny oświetlania przez 10 godzin"));
+        QCOMPARE(lampsWindowText("EWydajLED"), QStringLiteral("150"));
+        QVERIFY(boxTexts().isEmpty());
+    }
+
+    // The longest price and the longest hours text stay clear of the text
+    // and the field beside them.
+    void longestLabelsKeepTheirRoom()
+    {
+        openLampsWindow();
+        setInLampsWindow("ECenaKWh", QStringLiteral("99,9999"));
+        setInLampsWindow("EGodziny", QStringLiteral("24"));
+        const QLabel *price = control<QLabel>("Label31");
+        const QLabel *hours = control<QLabel>("Label27");
+        QCOMPARE(price->text(), QStringLiteral("( 99%1 zł/KWh)").arg(QLocale::system().decimalPoint() + "9999"));
+        QVERIFY(price->width() >= price->sizeHint().width());
+        QVERIFY(hours->width() >= hours->sizeHint().width());
+        QVERIFY(price->geometry().right() < control<QLabel>("Label29")->x());
+        QVERIFY(price->parentWidget()->contentsRect().contains(hours->geometry()));
     }
 
     // ---- the other windows, the web page, the end --------------------------

@@ -6,6 +6,7 @@
 // focus widget.
 
 #include "form_set.h"
+#include "lighting_settings.h"
 #include "main_window.h"
 #include "plant_file.h"
 #include "shell.h"
@@ -107,7 +108,12 @@ public:
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;
 
-    void start() { m_forms = createFormSet(); }
+    // Each run keeps its lighting settings in its own folder, and a restart
+    // finds them there.
+    void start()
+    {
+        m_forms = createFormSet(std::make_unique<LightingSettingsStore>(m_folder.filePath(QStringLiteral("fitolum.ini"))));
+    }
     void end() { m_forms.reset(); }
     TForm1 *mainWindow() const { return m_forms.get(); }
 
