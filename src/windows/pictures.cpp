@@ -14,6 +14,7 @@ QString buttonPictureName(ButtonPicture which)
     case ButtonPicture::Calculator: return QStringLiteral("calculator");
     case ButtonPicture::Scissors: return QStringLiteral("scissors");
     case ButtonPicture::ExitArrow: return QStringLiteral("exit-arrow");
+    case ButtonPicture::Lamp: return QStringLiteral("lamp");
     }
     return {};
 }
@@ -50,6 +51,7 @@ void putButtonPictures(QWidget *mainWindow)
         {"SBCzyscRos", ButtonPicture::Eraser},     {"SBWyczysc", ButtonPicture::Eraser},
         {"SBWylicz", ButtonPicture::Calculator},   {"SBDopiszRosl", ButtonPicture::Writing},
         {"SBOpcje", ButtonPicture::Scissors},      {"SBKoniec", ButtonPicture::ExitArrow},
+        {"SBLampy", ButtonPicture::Lamp},
     };
     for (const auto &[button, picture] : pictures) {
         if (auto *found = mainWindow->findChild<QToolButton *>(QLatin1String(button)))

@@ -13,6 +13,7 @@ enum class ButtonPicture {
     Calculator, // pocket calculator: SBWylicz
     Scissors,   // scissors cutting a sheet: SBOpcje
     ExitArrow,  // arrow pointing right: SBKoniec
+    Lamp,       // hanging lamp shining down: SBLampy
 };
 
 // 16×16, with the Normal and Disabled modes set.

@@ -25,6 +25,7 @@ void TestPictures::buttonPictureHasBothStates_data()
     QTest::newRow("calculator") << ButtonPicture::Calculator;
     QTest::newRow("scissors") << ButtonPicture::Scissors;
     QTest::newRow("exit arrow") << ButtonPicture::ExitArrow;
+    QTest::newRow("lamp") << ButtonPicture::Lamp;
 }
 
 void TestPictures::buttonPictureHasBothStates()
