@@ -166,6 +166,13 @@ double UserLampLumens(const UserLamp &lamp, double ledEfficacy)
     return lamp.Watts * LampEfficacy(lamp.LampType, ledEfficacy);
 }
 
+double UserLampWatts(const UserLamp &lamp, double ledEfficacy)
+{
+    if (lamp.Watts > 0)
+        return lamp.Watts;
+    return lamp.Lumens / LampEfficacy(LedLamps, ledEfficacy);
+}
+
 Coverage CoverageOf(const QList<UserLamp> &lamps, double lumensNeeded, double ledEfficacy)
 {
     Coverage coverage;
@@ -300,6 +307,27 @@ LightDemandInput withSettings(LightDemandInput input, const LightingSettings &se
     input.HoursPerDay = settings.HoursPerDay;
     input.LedEfficacy = settings.LedEfficacy;
     return input;
+}
+
+UserLampsCost UserLampsCostOf(const LightingSettings &settings)
+{
+    UserLampsCost cost;
+    for (const UserLamp &lamp : settings.Lamps) {
+        if (isUsableLamp(lamp))
+            cost.Watts += UserLampWatts(lamp, settings.LedEfficacy);
+    }
+    cost.MonthlyCost = ComputeMonthlyCost(cost.Watts, settings.PricePerKwh, settings.HoursPerDay);
+    cost.YearlyCost = ComputeYearlyCost(cost.Watts, settings.PricePerKwh, settings.HoursPerDay);
+    return cost;
+}
+
+QString UserLampsCostText(const UserLampsCost &cost, QChar decimalSeparator)
+{
+    if (!(cost.Watts > 0))
+        return {};
+    return u"%1 W – %2 zł miesięcznie, %3 zł rocznie"_s.arg(FormatFixed(cost.Watts, 0, decimalSeparator),
+                                                           FormatFixed(cost.MonthlyCost, 2, decimalSeparator),
+                                                           FormatFixed(cost.YearlyCost, 2, decimalSeparator));
 }
 
 QList<LampTypeFigures> CompareLampTypes(const LightDemandInput &input, const LightDemandResult &result)

@@ -59,6 +59,9 @@ inline constexpr qsizetype MaxUserLamps = 50;
 
 bool isUsableLamp(const UserLamp &lamp);
 double UserLampLumens(const UserLamp &lamp, double ledEfficacy);
+// What the lamp draws from the socket: its watts, or for an LED lamp known
+// only by its lumens, those over the LED efficacy.
+double UserLampWatts(const UserLamp &lamp, double ledEfficacy);
 
 enum class CoverageVerdict { NoLamps, NothingNeeded, TooLittle, NearlyEnough, Enough, Plenty };
 struct Coverage {
@@ -114,6 +117,16 @@ struct LampTypeFigures {
     long double MonthlyCost = 0;
     bool operator==(const LampTypeFigures &) const = default;
 };
+// What the user's own lamps draw and cost, whatever the tank needs.
+struct UserLampsCost {
+    double Watts = 0;
+    long double MonthlyCost = 0;
+    long double YearlyCost = 0;
+};
+UserLampsCost UserLampsCostOf(const LightingSettings &settings);
+// "60 W – 19,80 zł miesięcznie, 240,90 zł rocznie"; empty without lamps.
+QString UserLampsCostText(const UserLampsCost &cost, QChar decimalSeparator);
+
 // Watts and monthly cost for each type of LampTypesInOrder, from the same
 // calculation that gave the result's own watts.
 QList<LampTypeFigures> CompareLampTypes(const LightDemandInput &input, const LightDemandResult &result);

@@ -213,6 +213,8 @@ void TForm6::build()
     LabWerdykt->setWordWrap(true);
     LabWerdykt->setMinimumHeight(2 * QFontMetrics(LabWerdykt->font()).height());
     LabWerdykt->setAccessibleName(u"Ocena lamp"_s);
+    QLabel *labKoszt = addCaption(panel3, "LabKosztLamp", u"Moc i koszt Twoich lamp:"_s, true);
+    EKosztLamp = addOutput(panel3, "EKosztLamp");
 
     lampGrid->addWidget(labTyp, 0, 0);
     lampGrid->addWidget(CBTypLampy, 0, 1);
@@ -227,12 +229,15 @@ void TForm6::build()
     lampGrid->addWidget(labPokrycie, 7, 0);
     lampGrid->addWidget(EPokrycie, 7, 1);
     lampGrid->addWidget(LabWerdykt, 8, 0, 1, 2);
+    lampGrid->addWidget(labKoszt, 9, 0, 1, 2);
+    lampGrid->addWidget(EKosztLamp, 10, 0, 1, 2);
     lampGrid->setRowStretch(5, 1);
     nameAfterLabel(CBTypLampy, labTyp);
     nameAfterLabel(EMocLampy, labMoc);
     nameAfterLabel(CBJednostka, labJedn);
     nameAfterLabel(ListLampy, labLampy);
     nameAfterLabel(EPokrycie, labPokrycie);
+    nameAfterLabel(EKosztLamp, labKoszt);
     lower->addWidget(panel3);
 
     QFrame *panel4 = addPanel(this, "Panel4");
@@ -263,7 +268,7 @@ void TForm6::build()
 void TForm6::setUpKeyboard()
 {
     const QList<QWidget *> order{ECenaKWh,  EGodziny,   EWydajLED,  CBTypLampy, EMocLampy, CBJednostka,
-                                 ListLampy, EPokrycie,  ERodzaj,    EWaty,      EKosztMies, EKosztRok,
+                                 ListLampy, EPokrycie,  EKosztLamp, ERodzaj,    EWaty,      EKosztMies, EKosztRok,
                                  ELumeny,   ELmLitr,    EPAR,       PanelWykres};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
@@ -288,6 +293,15 @@ void TForm6::showWindow()
     // Measured when first shown, as the other windows are: measuring text
     // loads the fonts, which a start-up should not pay for a hidden window.
     if (minimumWidth() == 0) {
+        // A label's layout gives it the advance of its text; the ink of a
+        // last glyph ("y" in bold serif) may reach a pixel further.
+        for (QLabel *label : findChildren<QLabel *>()) {
+            if (label->wordWrap())
+                continue;
+            const int ink = label->fontMetrics().boundingRect(label->text()).right() + 1;
+            if (ink > label->sizeHint().width())
+                label->setMinimumWidth(ink);
+        }
         setMinimumSize(sizeHint());
         resize(sizeHint());
     }
@@ -344,6 +358,8 @@ void TForm6::refresh()
     EPAR->setText(texts.Par.isEmpty() ? QString() : texts.Par + u" – "_s + texts.ParLevel);
     EPokrycie->setText(texts.CoveragePercent);
     LabWerdykt->setText(texts.Verdict);
+    // What the lamps draw does not depend on the tank.
+    EKosztLamp->setText(UserLampsCostText(UserLampsCostOf(m_settings), m_decimalSeparator));
 
     if (m_figures.Available)
         PanelWykres->setBars(m_figures.Comparison, m_figures.LampType, m_decimalSeparator);

@@ -5,7 +5,7 @@
 // the window shows the watts and the monthly and yearly cost for the chosen
 // lamp type, the lumens needed, lumens per litre and PAR against the bands
 // keepers use, how much of the need the user's lamps cover, and a chart of all
-// four lamp types.
+// four lamp types, and what the user's lamps draw and cost.
 //
 // It follows the main window through followCalculation, which takes the
 // calculation's input and result as a plain record; CalculateLighting
@@ -101,6 +101,7 @@ private:
     QListWidget *ListLampy = nullptr;
     QToolButton *SBUsunLampe = nullptr;
     QLineEdit *EPokrycie = nullptr;
+    QLineEdit *EKosztLamp = nullptr;
     QLabel *LabWerdykt = nullptr;
     LampChart *PanelWykres = nullptr;
     QLabel *LabStan = nullptr;

@@ -87,6 +87,8 @@ private slots:
     void coverage();
     void verdicts_data();
     void verdicts();
+    void userLampsCost_data();
+    void userLampsCost();
 
     void comparisonComesFromTheCalculation_data();
     void comparisonComesFromTheCalculation();
@@ -486,6 +488,50 @@ void TestLighting::verdicts()
     const LightingTexts texts = LightingTextsOf(CalculateLighting(calculated(caseA()), settings), u',');
     QCOMPARE(texts.CoveragePercent, percent);
     QCOMPARE(texts.Verdict, verdict);
+}
+
+void TestLighting::userLampsCost_data()
+{
+    QTest::addColumn<QList<UserLamp>>("lamps");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<double>("efficacy");
+    QTest::addColumn<double>("watts"); // worked out by hand
+
+    const auto led = [](double watts, double lumens = 0) { return UserLamp{LedLamps, watts, lumens}; };
+    const auto tube = [](double watts) { return UserLamp{FluorescentTubes, watts, 0}; };
+
+    QTest::newRow("none") << QList<UserLamp>{} << 0.35 << 12 << 120.0 << 0.0;
+    // 2400 lm of LED at 120 lm/W draw 20 W.
+    QTest::newRow("tubes and led lumens") << QList<UserLamp>{tube(24), tube(24), led(0, 2400)} << 1.10 << 10 << 120.0
+                                          << 68.0;
+    QTest::newRow("hqi and led watts") << QList<UserLamp>{{HqiLamps, 150, 0}, led(20)} << 0.90 << 8 << 120.0 << 170.0;
+    QTest::newRow("led lumens at 250 lm/W and compact")
+        << QList<UserLamp>{led(0, 1000), {CompactLamps, 11, 0}} << 1.2345 << 24 << 250.0 << 15.0;
+    // Watts given are what the lamp draws, whatever its lumens.
+    QTest::newRow("led with watts and lumens") << QList<UserLamp>{led(30, 3296)} << 0.35 << 1 << 120.0 << 30.0;
+    QTest::newRow("unusable left out") << QList<UserLamp>{tube(0), UserLamp{7, 20, 0}, tube(50)} << 0.35 << 12
+                                       << 120.0 << 50.0;
+}
+
+void TestLighting::userLampsCost()
+{
+    QFETCH(QList<UserLamp>, lamps);
+    QFETCH(double, price);
+    QFETCH(int, hours);
+    QFETCH(double, efficacy);
+    QFETCH(double, watts);
+
+    LightingSettings settings;
+    settings.Lamps = lamps;
+    settings.PricePerKwh = price;
+    settings.HoursPerDay = hours;
+    settings.LedEfficacy = efficacy;
+    const UserLampsCost cost = UserLampsCostOf(settings);
+    QVERIFY2(near(cost.Watts, watts), qPrintable(QString::number(cost.Watts)));
+    QVERIFY(near(double(cost.MonthlyCost), price * watts * hours * 30 / 1000));
+    QVERIFY(near(double(cost.YearlyCost), price * watts * hours * 365 / 1000));
+    QCOMPARE(UserLampsCostText(cost, u',').isEmpty(), watts == 0);
 }
 
 // ---------------------------------------------------------------- comparison

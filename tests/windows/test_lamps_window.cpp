@@ -255,10 +255,13 @@ private slots:
     void ownLamps()
     {
         m_form->followCalculation(caseA()); // 4602 lm needed
+        QCOMPARE(text("EKosztLamp"), QString());
 
         addLamp(LedLamps, u"2000"_s, true);
         QCOMPARE(lampLines(), QStringList{u"LED, 2000 lm"_s});
         QCOMPARE(text("EPokrycie"), u"43%"_s);
+        // 2000 lm at 120 lm/W draw 16.67 W.
+        QCOMPARE(text("EKosztLamp"), u"17 W – 2,10 zł miesięcznie, 25,55 zł rocznie"_s);
         QCOMPARE(control<QLabel>(u"LabWerdykt"_s)->text(), u"Za mało światła: brakuje około 2602 lm."_s);
 
         // Tubes are known by their watts only.

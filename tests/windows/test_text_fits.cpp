@@ -8,6 +8,7 @@
 
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
+#include "lamps_window.h"
 #include "window_fonts.h"
 #include "window_parts.h"
 #include "window_test_support.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -96,7 +98,22 @@ QStringList misfits(QWidget *window, const QStringList &carriedFamilies)
         if (!own(label))
             continue;
         checkFont(label);
-        checkRoom(label, label->text(), textRoom(label));
+        // A label that names its control draws "&" as the underline.
+        QString shown = label->text();
+        if (label->buddy())
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (label->wordWrap() || shown.contains(u'\n')) {
+            // Lines broken by the label: they must all fit its height.
+            const QRect room = textRoom(label);
+            const QSize needed = label->fontMetrics()
+                                     .boundingRect(QRect(0, 0, room.width(), 100000),
+                                                   int(label->alignment()) | Qt::TextWordWrap, shown)
+                                     .size();
+            if (needed.width() > room.width() || needed.height() > room.height())
+                found << describe(label, shown, needed, room);
+        } else {
+            checkRoom(label, shown, textRoom(label));
+        }
         // The label itself must not reach over the frame of the panel it
         // stands on, nor out of its window.
         const QWidget *parent = label->parentWidget();
@@ -200,6 +217,7 @@ void TestTextFits::everyTextFits_data()
     QTest::newRow("main window") << QStringLiteral("Form1");
     QTest::newRow("add window") << QStringLiteral("Form2");
     QTest::newRow("delete window") << QStringLiteral("Form3");
+    QTest::newRow("lamps window") << QStringLiteral("Form6");
 }
 
 void TestTextFits::everyTextFits()
@@ -211,9 +229,11 @@ void TestTextFits::everyTextFits()
     run.mainWindow()->show();
     Form2->showForAdding();
     Form3->showForDeleting();
-    QWidget *shown = window == u"Form1" ? static_cast<QWidget *>(Form1)
+    Form6->showWindow();
+    QWidget *shown = window == u"Form1"   ? static_cast<QWidget *>(Form1)
                      : window == u"Form2" ? static_cast<QWidget *>(Form2)
-                                          : static_cast<QWidget *>(Form3);
+                     : window == u"Form3" ? static_cast<QWidget *>(Form3)
+                                          : static_cast<QWidget *>(Form6);
     const QStringList found = misfits(shown, m_carried);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
