@@ -20,13 +20,16 @@ TForm6 *Form6 = nullptr;
 
 namespace {
 
-// What the form set holds besides its windows: the plant list they share. It
-// is made before the first window and becomes the main window's last child,
-// so it is deleted after every window that uses it; the window pointers go
+// What the form set holds besides its windows: the plant list they share and
+// the store of the lighting settings. It is made before the first window and
+// becomes the main window's child after the five made at start, so it is
+// deleted after every window that uses the plant list; the window pointers go
 // with it.
 class FormSet : public QObject {
 public:
     PlantList plantList;
+    // Handed to the lamps window when it is made.
+    std::unique_ptr<LightingSettingsStore> lightingStore;
 
     ~FormSet() override
     {
@@ -37,12 +40,36 @@ public:
         Form5 = nullptr;
         Form6 = nullptr;
     }
+
+    // The lamps window, made the first time the user asks for it: a start
+    // that never shows it does not pay for its controls.
+    TForm6 *lampsWindow(TForm1 *main)
+    {
+        if (Form6)
+            return Form6;
+        auto *lamps = new TForm6(main, std::move(lightingStore));
+        Form6 = lamps;
+        // The lamps window shows what the main window's result means, and
+        // the main window prices its result with the lamps window's settings.
+        if (main->shownCalculation())
+            lamps->followCalculation(*main->shownCalculation());
+        connectGuarded(main, &TForm1::calculated, lamps,
+                       [lamps](const TankCalculation &calculation) { lamps->followCalculation(calculation); });
+        connectGuarded(main, &TForm1::calculationCleared, lamps, [lamps] { lamps->clearCalculation(); });
+        connectGuarded(lamps, &TForm6::settingsChanged, main,
+                       [main](const LightingSettings &settings) { main->useLightingSettings(settings); });
+        connectGuarded(lamps, &TForm6::returnRequested, main, [main] { main->activateWindow(); });
+        // The file may have changed since the start, by another copy of the program.
+        main->useLightingSettings(lamps->settings());
+        return lamps;
+    }
 };
 
-void wire(TForm1 *main, TForm2 *add, TForm3 *remove, TForm6 *lamps)
+void wire(FormSet *set, TForm1 *main, TForm2 *add, TForm3 *remove)
 {
     connectGuarded(main, &TForm1::addWindowRequested, main, [add] { add->showForAdding(); });
     connectGuarded(main, &TForm1::deleteWindowRequested, main, [remove] { remove->showForDeleting(); });
+    connectGuarded(main, &TForm1::lampsWindowRequested, main, [set, main] { set->lampsWindow(main)->showWindow(); });
 
     // Back from the add window: the pick box learns of the new plants, then
     // the window goes; if reloading fails, it stays open. The keys go back
@@ -60,20 +87,6 @@ void wire(TForm1 *main, TForm2 *add, TForm3 *remove, TForm6 *lamps)
         main->SBCzyscRosClick();
         main->reloadPlantPickBox();
     });
-
-    // The lamps window shows what the main window's result means, and the
-    // main window prices its result with the lamps window's settings.
-    connectGuarded(main, &TForm1::lampsWindowRequested, main, [lamps] { lamps->showWindow(); });
-    connectGuarded(main, &TForm1::calculated, lamps,
-                   [lamps](const TankCalculation &calculation) { lamps->followCalculation(calculation); });
-    connectGuarded(main, &TForm1::calculationCleared, lamps, [lamps] { lamps->clearCalculation(); });
-    connectGuarded(lamps, &TForm6::settingsChanged, main,
-                   [main](const LightingSettings &settings) { main->useLightingSettings(settings); });
-    connectGuarded(lamps, &TForm6::returnRequested, main, [main, lamps] {
-        lamps->hide();
-        main->activateWindow();
-    });
-    main->useLightingSettings(lamps->settings());
 }
 
 } // namespace
@@ -86,14 +99,15 @@ std::unique_ptr<TForm1> createFormSet()
 std::unique_ptr<TForm1> createFormSet(std::unique_ptr<LightingSettingsStore> settingsStore)
 {
     auto set = std::make_unique<FormSet>();
+    set->lightingStore = settingsStore ? std::move(settingsStore) : std::make_unique<LightingSettingsStore>();
     auto main = std::make_unique<TForm1>(set->plantList);
     Form1 = main.get();
     Form2 = new TForm2(set->plantList, main.get());
     Form3 = new TForm3(set->plantList, main.get());
     Form4 = new TForm4(main.get());
     Form5 = new TForm5(main.get());
-    Form6 = new TForm6(main.get(), std::move(settingsStore));
-    wire(Form1, Form2, Form3, Form6);
+    main->useLightingSettings(set->lightingStore->load());
+    wire(set.get(), Form1, Form2, Form3);
     set.release()->setParent(main.get());
     return main;
 }

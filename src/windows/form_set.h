@@ -1,7 +1,8 @@
 #pragma once
-// The form set: the six windows of the program, one instance each, created
-// at start in the order TForm1..TForm6 and kept for the whole run, and the
-// plant list they share. Form1 is the main window; the others are its child
+// The form set: the six windows of the program, one instance each, and the
+// plant list they share. TForm1..TForm5 are created at start, in order, the
+// lamps window TForm6 when the user first asks for it; each is kept for the
+// whole run. Form1 is the main window; the others are its child
 // windows, so the desktop shows a single task-bar entry and closing Form1
 // takes them with it.
 //
@@ -31,9 +32,10 @@ extern TForm4 *Form4;
 extern TForm5 *Form5;
 extern TForm6 *Form6;
 
-// Creates the six windows hidden, in order; TForm1's creation handler runs
-// before the others exist. Sets the pointers above; the returned main window
-// owns the other five and the plant list they share. The pointers are reset
+// Creates the first five windows hidden, in order; TForm1's creation handler
+// runs before the others exist. Sets the pointers above (Form6 stays null
+// until the lamps window is first asked for); the returned main window owns
+// the other windows and the plant list they share. The pointers are reset
 // when it is destroyed. The lighting settings are kept by `settingsStore`, or
 // without one in the user's configuration folder.
 std::unique_ptr<TForm1> createFormSet();

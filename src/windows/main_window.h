@@ -54,6 +54,8 @@ public:
     // result shown, if any, is worked out again with them, so that it always
     // agrees with the labels beside it.
     void useLightingSettings(const LightingSettings &settings);
+    // What the results on show were worked out from; none while they are empty.
+    const std::optional<TankCalculation> &shownCalculation() const { return m_shownCalculation; }
 
     // The position (0 to 6) of the water clarity last chosen; 0 at start.
     std::int32_t ClarityIndex() const { return m_clarityIndex; }
@@ -118,7 +120,6 @@ private:
     ShownLinesModel *m_pickModel = nullptr;
     std::int32_t m_clarityIndex = 0;
     LightingSettings m_lighting;
-    // What the results on show were worked out from.
     std::optional<TankCalculation> m_shownCalculation;
     QChar m_decimalSeparator;
     // The pick box's item as the program or the last pick left it: a user's

@@ -1,5 +1,6 @@
-// The form set as the start-up makes it: six windows, hidden, owned by the
-// main window; the plant list file written first; labels naming their
+// The form set as the start-up makes it: five windows, hidden, owned by the
+// main window, and the lamps window when first asked for; the plant list file
+// written first; labels naming their
 // controls for screen readers; a start in a folder where nothing can be
 // written; and the returns from the add and delete windows in their order.
 
@@ -53,10 +54,9 @@ private Q_SLOTS:
         QCOMPARE(boxes.calls.size(), 0);
         QCOMPARE(Form1, main.get());
         QWidget *forms[] = {reinterpret_cast<QWidget *>(Form2), reinterpret_cast<QWidget *>(Form3),
-                            reinterpret_cast<QWidget *>(Form4), reinterpret_cast<QWidget *>(Form5),
-                            reinterpret_cast<QWidget *>(Form6)};
-        const char *names[] = {"Form2", "Form3", "Form4", "Form5", "Form6"};
-        for (int i = 0; i < 5; ++i) {
+                            reinterpret_cast<QWidget *>(Form4), reinterpret_cast<QWidget *>(Form5)};
+        const char *names[] = {"Form2", "Form3", "Form4", "Form5"};
+        for (int i = 0; i < 4; ++i) {
             QVERIFY(forms[i]);
             QCOMPARE(forms[i]->objectName(), QLatin1String(names[i]));
             QCOMPARE(forms[i]->parentWidget(), static_cast<QWidget *>(main.get()));
@@ -68,6 +68,20 @@ private Q_SLOTS:
         QVERIFY(!main->isVisible());
         QVERIFY(QFile::exists(QStringLiteral("LISTRO.TXT")));
         QCOMPARE(QFileInfo(QStringLiteral("LISTRO.TXT")).size(), 7473);
+
+        // The lamps window is made when first asked for, once.
+        QVERIFY(!Form6);
+        main->SBLampyClick();
+        QWidget *lamps = reinterpret_cast<QWidget *>(Form6);
+        QVERIFY(lamps);
+        QCOMPARE(lamps->objectName(), QStringLiteral("Form6"));
+        QCOMPARE(lamps->parentWidget(), static_cast<QWidget *>(main.get()));
+        QVERIFY(lamps->isWindow());
+        QVERIFY(lamps->isVisible());
+        main->SBLampyClick();
+        QCOMPARE(reinterpret_cast<QWidget *>(Form6), lamps);
+        QCOMPARE(boxes.calls.size(), 0);
+
         main.reset();
         QVERIFY(!Form2);
         QVERIFY(!Form6);

@@ -151,7 +151,7 @@ class TestMainWindow : public QObject {
     void openLampsWindow()
     {
         clickButton("SBLampy");
-        QTRY_VERIFY(Form6->isVisible());
+        QTRY_VERIFY(Form6 && Form6->isVisible());
         // The click's own activation of the main window may come after the
         // new window's; the keys are wanted in the new one.
         Form6->activateWindow();
@@ -1009,9 +1009,9 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("&Lampy i koszty"));
         QCOMPARE(button->geometry(), QRect(24, 205, 273, 33));
         QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel2"));
-        QVERIFY(!Form6->isVisible());
+        QVERIFY(!Form6);
         QTest::keyClick(m_form->windowHandle(), Qt::Key_L, Qt::AltModifier);
-        QTRY_VERIFY(Form6->isVisible());
+        QTRY_VERIFY(Form6 && Form6->isVisible());
         QTRY_VERIFY(QApplication::activeWindow() == Form6);
         QCOMPARE(lampsWindowText("EWaty"), QString());
 
@@ -1037,10 +1037,13 @@ private slots:
 
         m_form.reset();
         m_form = createFormSet(std::make_unique<LightingSettingsStore>(settingsFile()));
+        // The main window knows them before the lamps window is made.
+        QVERIFY(!Form6);
         const QString separator = QLocale::system().decimalPoint();
         QCOMPARE(control<QLabel>("Label31")->text(), QStringLiteral("( 1%1 zł/KWh)").arg(separator + QStringLiteral("15")));
         QCOMPARE(control<QLabel>("Label27")->text(),
                  QStringLiteral("Przybliżony koszt miesięczny oświetlania przez 10 godzin"));
+        m_form->SBLampyClick();
         QCOMPARE(lampsWindowText("EWydajLED"), QStringLiteral("150"));
         QVERIFY(boxTexts().isEmpty());
     }
