@@ -24,6 +24,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A list that asks for room for a few lamps, not for the 192 pixels a list
+// asks for by default: with those the window would not fit a laptop's screen.
+// Given more, it takes it.
+class LampList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override
+    {
+        const int rows = 4;
+        return {QListWidget::sizeHint().width(), rows * fontMetrics().height() + 2 * frameWidth() + 4};
+    }
+};
+
 QFrame *addPanel(QWidget *parent, const char *name)
 {
     auto *panel = new QFrame(parent);
@@ -199,7 +212,7 @@ void TForm6::build()
     CBJednostka->addItems({u"W"_s, u"lm"_s});
     SBDodajLampe = makeSpeedButton(panel3, "SBDodajLampe", u"Dodaj &lampę"_s, {});
     QLabel *labLampy = addCaption(panel3, "LabLampy", u"&Twoje lampy:"_s, true);
-    ListLampy = new QListWidget(panel3);
+    ListLampy = new LampList(panel3);
     ListLampy->setObjectName(u"ListLampy"_s);
     ListLampy->setSelectionMode(QAbstractItemView::SingleSelection);
     ListLampy->setUniformItemSizes(true);
