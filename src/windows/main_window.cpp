@@ -624,6 +624,10 @@ void TForm1::showLightingLabels()
 {
     m_ui->Label31->setText(PriceLabelText(m_lighting.PricePerKwh, m_decimalSeparator));
     m_ui->Label27->setText(CostHoursLabelText(m_lighting.HoursPerDay));
+    const QString ledHint = QStringLiteral("Lampy LED o skuteczności %1 lm/W; zmienisz ją w oknie „Lampy i koszty”")
+                                .arg(DecimalText(m_lighting.LedEfficacy, 0, 2, m_decimalSeparator));
+    m_ui->RG1Item3->setToolTip(ledHint);
+    m_ui->RG1Item3->setAccessibleDescription(ledHint);
     // Another price or another number of hours may need more room.
     widenLabelToText(m_ui->Label31);
     widenLabelToText(m_ui->Label27);

@@ -961,14 +961,19 @@ private slots:
         for (QString *text : {&monthly, &yearly, &priceLabel})
             text->replace(u',', separator);
 
+        // The user's settings, typed into the lamps window.
+        const auto setUp = [&] {
+            openLampsWindow();
+            const std::pair<const char *, QString> entries[] = {
+                {"EWydajLED", efficacy}, {"ECenaKWh", price}, {"EGodziny", hours}};
+            for (const auto &[field, text] : entries) {
+                if (!text.isEmpty())
+                    setInLampsWindow(field, text);
+            }
+        };
+
         // Set before the calculation, the settings are the calculation's.
-        openLampsWindow();
-        if (!efficacy.isEmpty())
-            setInLampsWindow("EWydajLED", efficacy);
-        if (!price.isEmpty())
-            setInLampsWindow("ECenaKWh", price);
-        if (!hours.isEmpty())
-            setInLampsWindow("EGodziny", hours);
+        setUp();
         QCOMPARE(control<QLabel>("Label31")->text(), priceLabel);
         QCOMPARE(control<QLabel>("Label27")->text(), hoursLabel);
         m_form->activateWindow();
@@ -989,13 +994,7 @@ private slots:
         fillCaseA();
         setRadioGroupItemIndex(control<QGroupBox>("RG1"), lampType);
         clickButton("SBWylicz");
-        openLampsWindow();
-        if (!efficacy.isEmpty())
-            setInLampsWindow("EWydajLED", efficacy);
-        if (!price.isEmpty())
-            setInLampsWindow("ECenaKWh", price);
-        if (!hours.isEmpty())
-            setInLampsWindow("EGodziny", hours);
+        setUp();
         QCOMPARE(control<QLineEdit>("EOsw")->text(), watts);
         QCOMPARE(control<QLineEdit>("EKoszt")->text(), monthly);
         QCOMPARE(control<QLabel>("Label31")->text(), priceLabel);
@@ -1039,6 +1038,7 @@ private slots:
         m_form = createFormSet(std::make_unique<LightingSettingsStore>(settingsFile()));
         // The main window knows them before the lamps window is made.
         QVERIFY(!Form6);
+        QVERIFY(control<QRadioButton>("RG1Item3")->toolTip().contains(QStringLiteral(" 150 lm/W")));
         const QString separator = QLocale::system().decimalPoint();
         QCOMPARE(control<QLabel>("Label31")->text(), QStringLiteral("( 1%1 zł/KWh)").arg(separator + QStringLiteral("15")));
         QCOMPARE(control<QLabel>("Label27")->text(),
