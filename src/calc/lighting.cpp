@@ -284,9 +284,11 @@ QString DecimalText(long double value, int minDecimals, int maxDecimals, QChar d
     return text;
 }
 
-QString PriceLabelText(long double pricePerKwh, QChar decimalSeparator)
+QString PriceLabelText(long double pricePerKwh)
 {
-    return u"( "_s + DecimalText(pricePerKwh, 2, 4, decimalSeparator) + u" zł/KWh)"_s;
+    // A Polish sentence the form has always written with a comma, whatever
+    // the desktop's number format.
+    return u"( "_s + DecimalText(pricePerKwh, 2, 4, u',') + u" zł/KWh)"_s;
 }
 
 QString CostHoursLabelText(int hoursPerDay)

@@ -105,7 +105,7 @@ QString DecimalText(long double value, int minDecimals, int maxDecimals, QChar d
 
 // The main window's texts that name the price and the hours: "( 0,35 zł/KWh)"
 // and "Przybliżony koszt miesięczny oświetlania przez 12 godzin" by default.
-QString PriceLabelText(long double pricePerKwh, QChar decimalSeparator);
+QString PriceLabelText(long double pricePerKwh);
 QString CostHoursLabelText(int hoursPerDay);
 
 // The input with the user's price, hours and LED efficacy in place.

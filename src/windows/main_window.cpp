@@ -622,15 +622,21 @@ void TForm1::useLightingSettings(const LightingSettings &settings)
 
 void TForm1::showLightingLabels()
 {
-    m_ui->Label31->setText(PriceLabelText(m_lighting.PricePerKwh, m_decimalSeparator));
-    m_ui->Label27->setText(CostHoursLabelText(m_lighting.HoursPerDay));
+    // Another price or another number of hours may need more room. The
+    // form's own texts are the defaults', which fit: a start with them pays
+    // for no measuring.
+    const auto show = [](QLabel *label, const QString &text) {
+        if (label->text() == text)
+            return;
+        label->setText(text);
+        widenLabelToText(label);
+    };
+    show(m_ui->Label31, PriceLabelText(m_lighting.PricePerKwh));
+    show(m_ui->Label27, CostHoursLabelText(m_lighting.HoursPerDay));
     const QString ledHint = QStringLiteral("Lampy LED o skuteczności %1 lm/W; zmienisz ją w oknie „Lampy i koszty”")
                                 .arg(DecimalText(m_lighting.LedEfficacy, 0, 2, m_decimalSeparator));
     m_ui->RG1Item3->setToolTip(ledHint);
     m_ui->RG1Item3->setAccessibleDescription(ledHint);
-    // Another price or another number of hours may need more room.
-    widenLabelToText(m_ui->Label31);
-    widenLabelToText(m_ui->Label27);
 }
 
 void TForm1::SBDopiszRoslClick()

@@ -627,7 +627,7 @@ void TestLighting::mainWindowLabels()
     QFETCH(int, hours);
     QFETCH(QString, priceLabel);
     QFETCH(QString, hoursLabel);
-    QCOMPARE(PriceLabelText(price, u','), priceLabel);
+    QCOMPARE(PriceLabelText(price), priceLabel);
     QCOMPARE(CostHoursLabelText(hours), hoursLabel);
 }
 

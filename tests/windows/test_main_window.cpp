@@ -958,7 +958,9 @@ private slots:
         QFETCH(QString, priceLabel);
         QFETCH(QString, hoursLabel);
         const QString separator = QLocale::system().decimalPoint();
-        for (QString *text : {&monthly, &yearly, &priceLabel})
+        // The fields follow the desktop's number format; the label is a
+        // Polish sentence with its comma.
+        for (QString *text : {&monthly, &yearly})
             text->replace(u',', separator);
 
         // The user's settings, typed into the lamps window.
@@ -1039,8 +1041,7 @@ private slots:
         // The main window knows them before the lamps window is made.
         QVERIFY(!Form6);
         QVERIFY(control<QRadioButton>("RG1Item3")->toolTip().contains(QStringLiteral(" 150 lm/W")));
-        const QString separator = QLocale::system().decimalPoint();
-        QCOMPARE(control<QLabel>("Label31")->text(), QStringLiteral("( 1%1 zł/KWh)").arg(separator + QStringLiteral("15")));
+        QCOMPARE(control<QLabel>("Label31")->text(), QStringLiteral("( 1,15 zł/KWh)"));
         QCOMPARE(control<QLabel>("Label27")->text(),
                  QStringLiteral("Przybliżony koszt miesięczny oświetlania przez 10 godzin"));
         m_form->SBLampyClick();
@@ -1057,7 +1058,7 @@ private slots:
         setInLampsWindow("EGodziny", QStringLiteral("24"));
         const QLabel *price = control<QLabel>("Label31");
         const QLabel *hours = control<QLabel>("Label27");
-        QCOMPARE(price->text(), QStringLiteral("( 99%1 zł/KWh)").arg(QLocale::system().decimalPoint() + "9999"));
+        QCOMPARE(price->text(), QStringLiteral("( 99,9999 zł/KWh)"));
         QVERIFY(price->width() >= price->sizeHint().width());
         QVERIFY(hours->width() >= hours->sizeHint().width());
         QVERIFY(price->geometry().right() < control<QLabel>("Label29")->x());
