@@ -88,7 +88,8 @@ public:
     void LabWWWDblClick();
 
 signals:
-    // The two bottom buttons ask for the add and the delete window.
+    // The two bottom buttons ask for the add and the delete window, "Lampy i
+    // koszty" for the lamps window.
     void addWindowRequested();
     void deleteWindowRequested();
     void lampsWindowRequested();
