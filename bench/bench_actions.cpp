@@ -1,5 +1,6 @@
 #include "bench_actions.h"
 
+#include "bench_controls.h"
 #include "form_set.h"
 #include "main_window.h"
 #include "shell.h"
@@ -22,15 +23,6 @@
 #include <vector>
 
 namespace {
-
-template <typename T>
-T *control(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Runs `prepare` untimed and `action` timed, `runs` times; returns the median.
 double medianOf(int runs, const std::function<void(int)> &prepare, const std::function<void()> &action)

@@ -5,6 +5,7 @@
 //
 // Usage: fitolum_bench_long_line [megabytes ...]   (default 5 50)
 
+#include "bench_controls.h"
 #include "form_set.h"
 #include "main_window.h"
 #include "plant_file.h"
@@ -27,15 +28,6 @@
 #include <memory>
 
 namespace {
-
-template <typename T>
-T *control(QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // A plant's name and lux value within the first 60 characters, which are all
 // that a pick reads, then a description that someone typed into the same line

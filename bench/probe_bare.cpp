@@ -5,22 +5,8 @@
 #include "probe_report.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QWidget>
-
-namespace {
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(this, [] { reportShownAndExit(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -29,7 +15,7 @@ int main(int argc, char *argv[])
     window.resize(799, 600);
     if (argc > 1 && QByteArrayView(argv[1]) == "text")
         (new QLabel(QStringLiteral("Zapotrzebowanie światła w akwarium"), &window))->move(8, 8);
-    FirstPaint watcher;
+    ReportOnFirstPaint watcher;
     window.installEventFilter(&watcher);
     window.show();
     return QApplication::exec();

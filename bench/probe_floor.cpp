@@ -13,21 +13,7 @@
 #include "window_parts.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QMetaObject>
 #include <QWidget>
-
-namespace {
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(this, [] { reportShownAndExit(); }, Qt::QueuedConnection);
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -46,7 +32,7 @@ int main(int argc, char *argv[])
     Ui::TForm3 deleteForm;
     deleteForm.setupUi(&deleteWindow);
 
-    FirstPaint watcher;
+    ReportOnFirstPaint watcher;
     mainWindow.installEventFilter(&watcher);
     mainWindow.show();
     return QApplication::exec();

@@ -4,8 +4,11 @@
 // on one line of standard output. The probe then ends at once, so that tearing
 // down is not counted.
 
-#include <QFile>
 #include <QByteArray>
+#include <QEvent>
+#include <QFile>
+#include <QMetaObject>
+#include <QObject>
 
 #include <cstdio>
 #include <ctime>
@@ -31,3 +34,14 @@ inline long peakResidentKiB()
     std::fflush(stdout);
     _exit(0);
 }
+
+// Watches a window and reports once its first paint is done.
+class ReportOnFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, [] { reportShownAndExit(); }, Qt::QueuedConnection);
+        return false;
+    }
+};

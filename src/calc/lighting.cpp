@@ -80,6 +80,18 @@ Entry<T> refused(const QString &message)
     return {std::nullopt, message};
 }
 
+// A typed number from `min` to `max`, or the message that refuses it.
+Entry<double> parseInRange(const QString &text, double min, double max, const QString &message)
+{
+    const std::optional<Decimal> number = parseDecimal(text);
+    if (!number)
+        return refused<double>(message);
+    const auto value = static_cast<double>(valueOf(*number));
+    if (value < min || value > max)
+        return refused<double>(message);
+    return {value, {}};
+}
+
 } // namespace
 
 QString LampTypeName(int lampType)
@@ -230,38 +242,18 @@ Entry<int> ParseHoursPerDay(const QString &text)
 
 Entry<double> ParseLedEfficacy(const QString &text)
 {
-    const QString message = u"Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!"_s;
-    const std::optional<Decimal> number = parseDecimal(text);
-    if (!number)
-        return refused<double>(message);
-    const auto efficacy = static_cast<double>(valueOf(*number));
-    if (efficacy < MinLedEfficacy || efficacy > MaxLedEfficacy)
-        return refused<double>(message);
-    return {efficacy, {}};
+    return parseInRange(text, MinLedEfficacy, MaxLedEfficacy,
+                        u"Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!"_s);
 }
 
 Entry<double> ParseLampWatts(const QString &text)
 {
-    const QString message = u"Podaj moc lampy od 0,1 do 2000 W !!"_s;
-    const std::optional<Decimal> number = parseDecimal(text);
-    if (!number)
-        return refused<double>(message);
-    const auto watts = static_cast<double>(valueOf(*number));
-    if (watts < MinLampWatts || watts > MaxLampWatts)
-        return refused<double>(message);
-    return {watts, {}};
+    return parseInRange(text, MinLampWatts, MaxLampWatts, u"Podaj moc lampy od 0,1 do 2000 W !!"_s);
 }
 
 Entry<double> ParseLampLumens(const QString &text)
 {
-    const QString message = u"Podaj strumień świetlny lampy od 1 do 500000 lm !!"_s;
-    const std::optional<Decimal> number = parseDecimal(text);
-    if (!number)
-        return refused<double>(message);
-    const auto lumens = static_cast<double>(valueOf(*number));
-    if (lumens < MinLampLumens || lumens > MaxLampLumens)
-        return refused<double>(message);
-    return {lumens, {}};
+    return parseInRange(text, MinLampLumens, MaxLampLumens, u"Podaj strumień świetlny lampy od 1 do 500000 lm !!"_s);
 }
 
 QString DecimalText(long double value, int minDecimals, int maxDecimals, QChar decimalSeparator)

@@ -311,7 +311,7 @@ void TForm6::showWindow()
         for (QLabel *label : findChildren<QLabel *>()) {
             if (label->wordWrap())
                 continue;
-            const int ink = label->fontMetrics().boundingRect(label->text()).right() + 1;
+            const int ink = labelInkWidth(label);
             if (ink > label->sizeHint().width())
                 label->setMinimumWidth(ink);
         }

@@ -108,12 +108,16 @@ void fitLabelToText(QLabel *label)
     widenLabelToText(label);
 }
 
-void widenLabelToText(QLabel *label)
+int labelInkWidth(const QLabel *label)
 {
     const QMargins margins = label->contentsMargins();
-    const int inkWidth = label->fontMetrics().boundingRect(label->text()).right() + 1 + 2 * label->margin()
-                         + margins.left() + margins.right();
-    const int needed = std::max(label->sizeHint().width(), inkWidth);
+    return label->fontMetrics().boundingRect(label->text()).right() + 1 + 2 * label->margin() + margins.left()
+           + margins.right();
+}
+
+void widenLabelToText(QLabel *label)
+{
+    const int needed = std::max(label->sizeHint().width(), labelInkWidth(label));
     if (needed > label->width())
         label->resize(needed, label->height());
 }

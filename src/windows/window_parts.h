@@ -67,6 +67,8 @@ void fitLabelToText(QLabel *label);
 // Widens a label that its text (advance or ink) has outgrown; a label wide
 // enough keeps its size to the pixel.
 void widenLabelToText(QLabel *label);
+// How wide a label must be for the ink of its one-line text, margins included.
+int labelInkWidth(const QLabel *label);
 
 // Puts the window, frame included, in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);

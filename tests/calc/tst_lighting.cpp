@@ -4,6 +4,7 @@
 // the functions under test.
 
 #include "lighting.h"
+#include "worked_case.h"
 
 #include <QTest>
 
@@ -12,36 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Case A of the worked results: 100 x 40 x 50 cm (tank factor 0.61), lamp
-// 10 cm above the water, crystal-clear water (1.0), cover glass (0.95), one
-// plant of 1000 lux.
-LightDemandInput caseA()
-{
-    LightDemandInput input;
-    input.LengthText = u"100"_s;
-    input.WidthText = u"40"_s;
-    input.TankHeightText = u"50"_s;
-    input.LampHeightText = u"10"_s;
-    input.ClarityText = u"Krystalicznie czysta"_s;
-    input.PlantText = u"Anubias"_s;
-    return input;
-}
-
-PlantSelection onePlant(int lux)
-{
-    PlantSelection selection;
-    selection.SelectedNames[0] = u"Anubias"_s;
-    selection.SelectedLux[0] = lux;
-    selection.SelectedCount = 1;
-    return selection;
-}
-
-TankCalculation calculated(const LightDemandInput &input, int lux = 1000)
-{
-    PlantSelection selection = onePlant(lux);
-    return {input, CalculateLightDemand(input, selection, u',')};
-}
 
 // The formula of the light demand with its factors given.
 double demandWatts(double lux, double areaM2, double clarity, double lampType, double glass, double lampHeight,

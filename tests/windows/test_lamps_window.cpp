@@ -8,6 +8,7 @@
 #include "lighting_settings.h"
 #include "readable_colours.h"
 #include "shell.h"
+#include "worked_case.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,22 +27,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Case A of the worked results: 100 x 40 x 50 cm, lamp 10 cm above the
-// water, crystal-clear water, cover glass, one plant of 1000 lux.
-TankCalculation caseA(int lampType = FluorescentTubes)
+// Case A, calculated for the lamp type given.
+TankCalculation calculatedCaseA(int lampType = FluorescentTubes)
 {
-    LightDemandInput input;
-    input.LengthText = u"100"_s;
-    input.WidthText = u"40"_s;
-    input.TankHeightText = u"50"_s;
-    input.LampHeightText = u"10"_s;
-    input.ClarityText = u"Krystalicznie czysta"_s;
-    input.PlantText = u"Anubias"_s;
+    LightDemandInput input = caseA();
     input.LampType = lampType;
-    PlantSelection selection;
-    selection.SelectedNames[0] = u"Anubias"_s;
-    selection.SelectedLux[0] = 1000;
-    return {input, CalculateLightDemand(input, selection, u',')};
+    return calculated(input);
 }
 
 } // namespace
@@ -129,13 +120,13 @@ private slots:
         QTest::addColumn<TankCalculation>("calculation");
         QTest::addColumn<QStringList>("texts"); // type, W, month, year, lm, lm/l, PAR
 
-        QTest::newRow("tubes") << caseA() << QStringList{u"świetlówki"_s, u"58"_s,         u"7,25"_s,
+        QTest::newRow("tubes") << calculatedCaseA() << QStringList{u"świetlówki"_s, u"58"_s,         u"7,25"_s,
                                                          u"88,18"_s,      u"4602"_s,       u"23,0 – średnie"_s,
                                                          u"13,5 – niskie"_s};
-        QTest::newRow("led") << caseA(LedLamps) << QStringList{u"LED"_s,   u"38"_s,   u"4,83"_s,
+        QTest::newRow("led") << calculatedCaseA(LedLamps) << QStringList{u"LED"_s,   u"38"_s,   u"4,83"_s,
                                                                u"58,79"_s, u"4602"_s, u"23,0 – średnie"_s,
                                                                u"15,0 – niskie"_s};
-        QTest::newRow("hqi") << caseA(HqiLamps) << QStringList{u"HQI"_s,   u"43"_s,   u"5,44"_s,
+        QTest::newRow("hqi") << calculatedCaseA(HqiLamps) << QStringList{u"HQI"_s,   u"43"_s,   u"5,44"_s,
                                                                u"66,13"_s, u"4602"_s, u"23,0 – średnie"_s,
                                                                u"14,1 – niskie"_s};
     }
@@ -176,7 +167,7 @@ private slots:
 
     void typedSettingsChangeTheFigures()
     {
-        const TankCalculation calculation = caseA(LedLamps);
+        const TankCalculation calculation = calculatedCaseA(LedLamps);
         m_form->followCalculation(calculation);
         QSignalSpy changed(m_form.get(), &TForm6::settingsChanged);
 
@@ -236,7 +227,7 @@ private slots:
         QFETCH(QString, shownAfter);
         QFETCH(int, leaveBy);
 
-        m_form->followCalculation(caseA(LedLamps));
+        m_form->followCalculation(calculatedCaseA(LedLamps));
         QSignalSpy changed(m_form.get(), &TForm6::settingsChanged);
         // A real box takes the focus from the field while it is open.
         m_boxes->onBox = [this](const BoxCall &) { control<QWidget>(u"ERodzaj"_s)->setFocus(); };
@@ -254,7 +245,7 @@ private slots:
 
     void ownLamps()
     {
-        m_form->followCalculation(caseA()); // 4602 lm needed
+        m_form->followCalculation(calculatedCaseA()); // 4602 lm needed
         QCOMPARE(text("EKosztLamp"), QString());
 
         addLamp(LedLamps, u"2000"_s, true);
@@ -317,7 +308,7 @@ private slots:
     void restoreDefaults()
     {
         QFETCH(bool, answer);
-        m_form->followCalculation(caseA());
+        m_form->followCalculation(calculatedCaseA());
         type("ECenaKWh", u"1,2"_s);
         type("EGodziny", u"10"_s);
         addLamp(LedLamps, u"3000"_s, true);
@@ -346,7 +337,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         open(blocker + u"/lighting.ini"_s);
-        m_form->followCalculation(caseA());
+        m_form->followCalculation(calculatedCaseA());
 
         type("ECenaKWh", u"1,15"_s);
         type("EGodziny", u"8"_s);
@@ -403,7 +394,7 @@ private slots:
 
     void buttonsAnswerTheirAltKeys()
     {
-        m_form->followCalculation(caseA());
+        m_form->followCalculation(calculatedCaseA());
         auto *field = control<QLineEdit>(u"EMocLampy"_s);
         field->setFocus();
         QTest::keyClicks(field, u"20"_s);
