@@ -57,6 +57,8 @@ public:
     void useLightingSettings(const LightingSettings &settings);
     // What the results on show were worked out from; none while they are empty.
     const std::optional<TankCalculation> &shownCalculation() const { return m_shownCalculation; }
+    // The price, hours, LED efficacy and lamps the window works with now.
+    const LightingSettings &lightingSettings() const { return m_lighting; }
 
     // The position (0 to 6) of the water clarity last chosen; 0 at start.
     std::int32_t clarityIndex() const { return m_clarityIndex; }
