@@ -1,0 +1,41 @@
+#pragma once
+// A kept tank as a file: JSON, readable and editable by hand.
+//
+//   {
+//     "format": "fitolum-akwarium", "version": 1,
+//     "name": "Salon", "saved": "2026-12-17T14:02:11Z",
+//     "tank": { "lengthCm": "100", "widthCm": "40", "heightCm": "50",
+//               "clarity": "Krystalicznie czysta", "lampType": "led",
+//               "lampHeightCm": "15", "coverGlass": true, "option": "mostDemanding",
+//               "plants": [ "Anubias nana  500" ] },
+//     "lighting": { "pricePerKwh": 0.35, "hoursPerDay": 12, "ledEfficacy": 120,
+//                   "dimmerPercent": 100, "wallPercent": 80, "co2": false,
+//                   "lamps": [ { "type": "led", "lumens": 2400 },
+//                              { "type": "tubes", "watts": 24, "lengthCm": 80, "beamAngle": 100 } ] }
+//   }
+//
+// The sizes are kept as the user typed them (the fields may hold anything,
+// or nothing). Numbers of the lighting are read through the parsers that
+// check what the user types: one out of range or of the wrong kind gives its
+// default, a lamp that cannot be read is left out, and neither spoils the
+// rest. A file that is no JSON, or whose name is missing, is damaged; JSON
+// without the format mark is another program's, and is never read as a tank.
+
+#include "keeper_tank.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// Larger files are not read: a tank takes a few kilobytes.
+inline constexpr qint64 MaxTankFileSize = 1024 * 1024;
+inline constexpr int TankFileVersion = 1;
+
+QByteArray tankFileBytes(const KeeperTank &tank);
+
+enum class TankFileRead { Read, Damaged, Foreign };
+struct TankFileContent {
+    TankFileRead state = TankFileRead::Damaged;
+    KeeperTank tank;
+};
+TankFileContent readTankFile(const QByteArray &bytes);
