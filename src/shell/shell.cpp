@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QLabel>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -306,6 +308,47 @@ bool askYesNo(const QString &text, const QString &caption)
     QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&box] { box.answered = true; });
     box.exec();
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes;
+}
+
+bool confirm(const QString &text, const QString &caption)
+{
+    bool answer = true;
+    if (recordBox(BoxKind::Question, text, caption, &answer))
+        return answer;
+
+    ScreenBoundBox box(QMessageBox::Question, caption, withQuotedValueCut(text), QMessageBox::Yes | QMessageBox::No,
+                       boxParent());
+    box.setObjectName(QStringLiteral("Confirm"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> askText(const QString &prompt, const QString &caption, const QString &initial,
+                               int maxLength)
+{
+    if (ScopedBoxRecorder *recorder = activeRecorder) {
+        recorder->textQuestions.append(prompt);
+        if (recorder->textAnswers.isEmpty())
+            return std::nullopt;
+        return recorder->textAnswers.takeFirst().left(maxLength);
+    }
+    QInputDialog dialog(boxParent());
+    dialog.setObjectName(QStringLiteral("AskText"));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(initial);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (auto *field = dialog.findChild<QLineEdit *>()) {
+        field->setMaxLength(maxLength);
+        field->setAccessibleName(prompt);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void showFailure(const QString &text)

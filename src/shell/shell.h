@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // "Fitolum" for /usr/bin/fitolum: the file name after the last / or \, cut at
 // its first full stop, the first character in upper case and the rest in lower case.
@@ -31,6 +32,13 @@ QString withFullStop(const QString &text);
 void showNotice(const QString &text);                        // text, "OK"
 bool askYesNo(const QString &text, const QString &caption);  // true for Yes
 void showFailure(const QString &text);                       // error icon, full-stop rule
+// For the program's newer questions that can lose something: No is the
+// default and Escape answers it.
+bool confirm(const QString &text, const QString &caption);
+// A line of text from the user, starting from `initial`, at most maxLength
+// characters; none when the user cancels.
+std::optional<QString> askText(const QString &prompt, const QString &caption, const QString &initial,
+                               int maxLength);
 
 // Loads Qt's own translations for the user's locale, so that the standard
 // buttons of the question and error boxes speak the desktop's language.
@@ -74,6 +82,10 @@ public:
 
     QList<BoxCall> calls;
     QList<bool> answers;
+    // Questions for a line of text are logged apart, by their prompts, and
+    // take their answers from textAnswers in order; none left cancels.
+    QStringList textQuestions;
+    QStringList textAnswers;
     // Called for every box as it would open (for example to look at focus or
     // window state at that moment).
     std::function<void(const BoxCall &)> onBox;

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "plant_list.h"
 #include "shell.h"
+#include "tanks_window.h"
 
 #include <QObject>
 
@@ -50,11 +51,44 @@ public:
         return lamps;
     }
 
+    // "Moje akwaria", made the first time the user asks for it.
+    TanksWindow *tanksWindow(MainWindow *main)
+    {
+        if (m_tanks)
+            return m_tanks;
+        auto *tanks = new TanksWindow(main);
+        m_tanks = tanks;
+        TanksWindow::Hooks hooks;
+        // A tank is what both windows hold: the main window's inputs and the
+        // settings it prices with, which are the lamps window's.
+        hooks.currentTank = [main] {
+            KeeperTank tank;
+            tank.inputs = main->tankInputs();
+            tank.lighting = main->lightingSettings();
+            return tank;
+        };
+        // Brought back as the user would enter it: the lamps window's
+        // settings first, so that the calculation prices with them.
+        hooks.openTank = [this, main](const KeeperTank &tank) {
+            lampsWindow(main)->useSettings(tank.lighting);
+            const QStringList missing = main->enterTankInputs(tank.inputs);
+            main->sbWyliczClick();
+            return missing;
+        };
+        tanks->setHooks(std::move(hooks));
+        connectGuarded(tanks, &TanksWindow::returnRequested, main, [main] { main->activateWindow(); });
+        return tanks;
+    }
+
+    // The tank the report and the summary name: the one last saved or opened.
+    QString currentTankName() const { return m_tanks ? m_tanks->currentTankName() : QString(); }
+
 private:
     PlantList m_plantList;
     // Handed to the lamps window when it is made.
     std::unique_ptr<LightingSettingsStore> m_lightingStore;
     LampsWindow *m_lamps = nullptr; // a child of the main window, made on demand
+    TanksWindow *m_tanks = nullptr; // likewise
 };
 
 void wire(FormSet *set, MainWindow *main, AddPlantWindow *add, DeletePlantWindow *remove)
@@ -62,6 +96,7 @@ void wire(FormSet *set, MainWindow *main, AddPlantWindow *add, DeletePlantWindow
     connectGuarded(main, &MainWindow::addWindowRequested, main, [add] { add->showForAdding(); });
     connectGuarded(main, &MainWindow::deleteWindowRequested, main, [remove] { remove->showForDeleting(); });
     connectGuarded(main, &MainWindow::lampsWindowRequested, main, [set, main] { set->lampsWindow(main)->showWindow(); });
+    connectGuarded(main, &MainWindow::tanksWindowRequested, main, [set, main] { set->tanksWindow(main)->showWindow(); });
 
     // Back from the add window: the pick box learns of the new plants, then
     // the window goes; if reloading fails, it stays open. The keys go back

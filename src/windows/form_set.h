@@ -1,7 +1,8 @@
 #pragma once
-// The form set: the six windows of the program, one instance each, and the
+// The form set: the windows of the program, one instance each, and the
 // plant list they share. The first five are created at start, in order, the
-// lamps window when the user first asks for it; each is kept for the whole
+// lamps window and "Moje akwaria" (Form7) when the user first asks for them;
+// each is kept for the whole
 // run. Form1 is the main window; the others are its child
 // windows, so the desktop shows a single task-bar entry and closing Form1
 // takes them with it.
@@ -11,6 +12,9 @@
 //               --lampsWindowRequested--> lamps window
 //               --calculated / calculationCleared--> lamps window (follows the result)
 //   lamps window --settingsChanged--> main window (price, hours, LED efficacy)
+//   main window --tanksWindowRequested--> "Moje akwaria"
+//   "Moje akwaria" --hooks--> main window's and lamps window's inputs (a tank
+//                              saved or brought back), the report's actions
 //
 // No window knows another: they ask through their signals, and the form set,
 // the one place that knows them all, wires each request to what it means.

@@ -653,6 +653,11 @@ void LampsWindow::refresh()
     m_listLampy->setCurrentRow(std::min(current, m_listLampy->count() - 1));
 }
 
+void LampsWindow::useSettings(const LightingSettings &settings)
+{
+    commit(settings);
+}
+
 void LampsWindow::commit(const LightingSettings &settings)
 {
     m_settings = settings;

@@ -39,6 +39,9 @@ public:
     ~LampsWindow() override;
 
     const LightingSettings &settings() const { return m_settings; }
+    // Settings brought in whole (a kept tank's): shown, saved and handed on
+    // as if the user had entered them.
+    void useSettings(const LightingSettings &settings);
     const LightingFigures &figures() const { return m_figures; }
 
     // Shows the window beside the main window and brings it to the front.

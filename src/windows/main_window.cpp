@@ -250,6 +250,7 @@ void MainWindow::connectHandlers()
     connectGuarded(m_ui->SBDopiszRosl, &QToolButton::clicked, this, [this] { sbDopiszRoslClick(); });
     connectGuarded(m_ui->SBOpcje, &QToolButton::clicked, this, [this] { sbOpcjeClick(); });
     connectGuarded(m_ui->SBLampy, &QToolButton::clicked, this, [this] { sbLampyClick(); });
+    connectGuarded(m_ui->SBAkwaria, &QToolButton::clicked, this, [this] { sbAkwariaClick(); });
     connectGuarded(m_ui->SBKoniec, &QToolButton::clicked, this, [this] { sbKoniecClick(); });
 
     // The desktop's own way to leave a program, beside Alt+J on "Wyjście".
@@ -632,6 +633,55 @@ void MainWindow::sbWyliczClick()
     }
 }
 
+TankInputs MainWindow::tankInputs() const
+{
+    TankInputs inputs;
+    inputs.lengthText = m_ui->CBOswDlug->currentText();
+    inputs.widthText = m_ui->CBOswSzer->currentText();
+    inputs.heightText = m_ui->CBOswWys->currentText();
+    inputs.clarityText = m_ui->CBOswPrzejrz->currentText();
+    inputs.lampType = radioGroupItemIndex(m_ui->RG1);
+    inputs.lampHeightText = m_ui->CBSwiatla->currentText();
+    inputs.coverGlass = radioGroupItemIndex(m_ui->RGSzyb);
+    inputs.luxOption = radioGroupItemIndex(m_ui->RGOpcje);
+    inputs.plantLines = m_selection.listedNames();
+    return inputs;
+}
+
+QStringList MainWindow::enterTankInputs(const TankInputs &inputs)
+{
+    sbWyczyscClick();
+    m_ui->CBOswDlug->setEditText(inputs.lengthText);
+    m_ui->CBOswSzer->setEditText(inputs.widthText);
+    m_ui->CBOswWys->setEditText(inputs.heightText);
+    m_ui->CBSwiatla->setEditText(inputs.lampHeightText);
+    // A clarity the box does not know is left out, as a typed one would be.
+    const qsizetype clarity
+        = findItemIgnoringCase(itemTextsOf(m_ui->CBOswPrzejrz), inputs.clarityText, QLocale::system());
+    if (clarity >= 0) {
+        m_ui->CBOswPrzejrz->setCurrentIndex(static_cast<int>(clarity));
+        m_clarityIndex = static_cast<std::int32_t>(clarity);
+    }
+    setRadioGroupItemIndex(m_ui->RG1, inputs.lampType);
+    setRadioGroupItemIndex(m_ui->RGSzyb, inputs.coverGlass);
+    setRadioGroupItemIndex(m_ui->RGOpcje, inputs.luxOption);
+
+    // Each plant is picked from the pick box, as the user picked it: its lux
+    // is read from the plant list as it is now.
+    QStringList missing;
+    for (const QString &line : inputs.plantLines) {
+        if (m_selection.listedNames().contains(line))
+            continue;
+        if (m_pickItems.indexOf(line) < 0) {
+            missing.append(line);
+            continue;
+        }
+        showInPickBox(line);
+        cbOswRosClick();
+    }
+    return missing;
+}
+
 void MainWindow::useLightingSettings(const LightingSettings &settings)
 {
     m_lighting = settings;
@@ -687,6 +737,11 @@ void MainWindow::sbOpcjeClick()
 void MainWindow::sbLampyClick()
 {
     emit lampsWindowRequested();
+}
+
+void MainWindow::sbAkwariaClick()
+{
+    emit tanksWindowRequested();
 }
 
 void MainWindow::sbKoniecClick()

@@ -13,6 +13,7 @@
 // are the user's, set in the window "Lampy i koszty": the calculation takes
 // them, and the labels that name the price and the hours show them.
 
+#include "keeper_tank.h"
 #include "lighting.h"
 #include "selection.h"
 
@@ -68,6 +69,15 @@ public:
     // plant whose line is longer or has left the file), or "".
     QString pickBoxText() const;
 
+    // The inputs as the user left them, for "Moje akwaria".
+    TankInputs tankInputs() const;
+    // A kept tank's inputs entered as the user would enter them: everything
+    // cleared as by "Wyczyść dane", then the fields, the choices and the
+    // plants, each plant picked from the pick box. Returns the plant lines
+    // the pick box no longer has, which are left out. Throws Failure as a
+    // pick does.
+    QStringList enterTankInputs(const TankInputs &inputs);
+
     // The handlers, named after their control and event.
     void formCreate();
     void cbOswDlugKeyPress(char16_t &key);
@@ -87,6 +97,7 @@ public:
     void sbDopiszRoslClick();
     void sbOpcjeClick();
     void sbLampyClick();
+    void sbAkwariaClick();
     void sbKoniecClick();
     void labWWWDblClick();
 
@@ -96,6 +107,8 @@ signals:
     void addWindowRequested();
     void deleteWindowRequested();
     void lampsWindowRequested();
+    // "Moje akwaria" asks for the keeper's window.
+    void tanksWindowRequested();
     // A calculation came to a result, which the window now shows; "Wyczyść
     // dane" took the result away.
     void calculated(const TankCalculation &calculation);

@@ -15,6 +15,7 @@ QString buttonPictureName(ButtonPicture which)
     case ButtonPicture::Scissors: return QStringLiteral("scissors");
     case ButtonPicture::ExitArrow: return QStringLiteral("exit-arrow");
     case ButtonPicture::Lamp: return QStringLiteral("lamp");
+    case ButtonPicture::Tank: return QStringLiteral("tank");
     }
     return {};
 }
@@ -51,7 +52,7 @@ void putButtonPictures(QWidget *mainWindow)
         {"SBCzyscRos", ButtonPicture::Eraser},     {"SBWyczysc", ButtonPicture::Eraser},
         {"SBWylicz", ButtonPicture::Calculator},   {"SBDopiszRosl", ButtonPicture::Writing},
         {"SBOpcje", ButtonPicture::Scissors},      {"SBKoniec", ButtonPicture::ExitArrow},
-        {"SBLampy", ButtonPicture::Lamp},
+        {"SBLampy", ButtonPicture::Lamp},          {"SBAkwaria", ButtonPicture::Tank},
     };
     for (const auto &[button, picture] : pictures) {
         if (auto *found = mainWindow->findChild<QToolButton *>(QLatin1String(button)))

@@ -14,6 +14,7 @@ enum class ButtonPicture {
     Scissors,   // scissors cutting a sheet: SBOpcje
     ExitArrow,  // arrow pointing right: SBKoniec
     Lamp,       // hanging lamp shining down: SBLampy
+    Tank,       // a small tank with a plant and a fish: SBAkwaria
 };
 
 // 16×16, with the Normal and Disabled modes set.

@@ -26,6 +26,7 @@ void TestPictures::buttonPictureHasBothStates_data()
     QTest::newRow("scissors") << ButtonPicture::Scissors;
     QTest::newRow("exit arrow") << ButtonPicture::ExitArrow;
     QTest::newRow("lamp") << ButtonPicture::Lamp;
+    QTest::newRow("tank") << ButtonPicture::Tank;
 }
 
 void TestPictures::buttonPictureHasBothStates()

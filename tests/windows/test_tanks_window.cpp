@@ -1,0 +1,311 @@
+// "Moje akwaria" as a keeper with several tanks uses it: each tank saved
+// under its name comes back after a restart with its results at once; a
+// plant that left the plant list is named and left out; damaged files are
+// named and kept; renaming and deleting ask first.
+
+#include "lamps_window.h"
+#include "plant_file.h"
+#include "tank_file.h"
+#include "tanks_window.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+using namespace Qt::StringLiterals;
+using windowtest::control;
+
+namespace {
+
+QString plantLine(const QString &name, int lux)
+{
+    return makePlantLine(name, QString::number(lux));
+}
+
+const QStringList Plants{plantLine(u"Cabomba"_s, 1000), plantLine(u"Anubias nana"_s, 300),
+                         plantLine(u"Bacopa"_s, 600), plantLine(u"Żabienica"_s, 1500)};
+
+// One tank as the keeper enters it, and what the windows then show.
+struct Tank {
+    QString name;
+    QString length, width, height, lampHeight;
+    int lampType;
+    QStringList plants;
+    double price;
+    QString watts, cost, yearly; // as shown after "Wylicz"
+};
+
+} // namespace
+
+class TestTanksWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ScopedBoxRecorder> m_boxes;
+    std::unique_ptr<MainWindow> m_form;
+
+    QString dataFolder() const { return m_folder->filePath(u"data/fitolum/akwaria"_s); }
+    void start()
+    {
+        m_form.reset();
+        m_boxes = std::make_unique<ScopedBoxRecorder>();
+        m_form = createFormSet(std::make_unique<LightingSettingsStore>(m_folder->filePath(u"fitolum.ini"_s)));
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    QComboBox *combo(const char *name) const { return control<QComboBox>(m_form.get(), name); }
+    QString field(const char *name) const { return control<QLineEdit>(m_form.get(), name)->text(); }
+    TanksWindow *tanksWindow() const { return windowtest::window<TanksWindow>("Form7"); }
+    QListWidget *tankList() const { return control<QListWidget>(tanksWindow(), "ListAkwaria"); }
+    QStringList tankLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < tankList()->count(); ++i)
+            lines.append(tankList()->item(i)->text());
+        return lines;
+    }
+    void openTanksWindow()
+    {
+        m_form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), m_form.get());
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_M, Qt::AltModifier); // "&Moje akwaria"
+        QTRY_VERIFY(tanksWindow() && tanksWindow()->isVisible());
+    }
+    // The boxes the user had to read or answer, besides the prompts for a name.
+    QStringList messages() const { return m_boxes->texts(); }
+    void clickTanks(const char *button) { windowtest::click(tanksWindow(), button); }
+    void chooseTank(const QString &name)
+    {
+        for (int i = 0; i < tankList()->count(); ++i) {
+            if (tankList()->item(i)->text().startsWith(name + u" (zapisane"_s)) {
+                tankList()->setCurrentRow(i);
+                return;
+            }
+        }
+        QFAIL(qPrintable(u"no tank "_s + name));
+    }
+    void enter(const Tank &tank)
+    {
+        windowtest::click(m_form.get(), "SBWyczysc");
+        windowtest::typeText(combo("CBOswDlug"), tank.length);
+        windowtest::typeText(combo("CBOswSzer"), tank.width);
+        windowtest::typeText(combo("CBOswWys"), tank.height);
+        windowtest::typeText(combo("CBSwiatla"), tank.lampHeight);
+        combo("CBOswPrzejrz")->setCurrentIndex(1);
+        emit combo("CBOswPrzejrz")->activated(1);
+        setRadioGroupItemIndex(control<QGroupBox>(m_form.get(), "RG1"), tank.lampType);
+        for (const QString &plant : tank.plants) {
+            QComboBox *pick = combo("CBOswRos");
+            const int index = pick->findText(plant);
+            QVERIFY(index >= 0);
+            pick->setCurrentIndex(index);
+            emit pick->activated(index);
+        }
+        windowtest::click(m_form.get(), "SBLampy");
+        LightingSettings settings;
+        settings.pricePerKwh = tank.price;
+        settings.lamps = {UserLamp{LedLamps, 0, 1800}};
+        QTRY_VERIFY(windowtest::window<LampsWindow>("Form6"));
+        windowtest::window<LampsWindow>("Form6")->useSettings(settings);
+        windowtest::window<LampsWindow>("Form6")->hide();
+        windowtest::click(m_form.get(), "SBWylicz");
+    }
+    void saveAs(const QString &name)
+    {
+        openTanksWindow();
+        m_boxes->textAnswers = {name};
+        clickTanks("SBZapiszAkwarium");
+    }
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(m_folder->path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder->filePath(u"data"_s)));
+        windowtest::writePlantFile(Plants);
+        start();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_boxes.reset();
+        QDir::setCurrent(QDir::tempPath());
+        m_folder.reset();
+    }
+
+    void threeTanksComeBackAfterARestart()
+    {
+        QList<Tank> tanks{
+            {u"Salon"_s, u"100"_s, u"40"_s, u"50"_s, u"10"_s, FluorescentTubes, {Plants[0], Plants[1]}, 0.35, {}, {}, {}},
+            {u"Krewetkarium 30 l"_s, u"40"_s, u"30"_s, u"30"_s, u"15"_s, LedLamps, {Plants[2]}, 1.1, {}, {}, {}},
+            {u"Żółwie – duże"_s, u"120"_s, u"50"_s, u"60"_s, u"20"_s, HqiLamps, {Plants[3], Plants[1]}, 0.8, {}, {}, {}},
+        };
+        for (Tank &tank : tanks) {
+            enter(tank);
+            tank.watts = field("EOsw");
+            tank.cost = field("EKoszt");
+            tank.yearly = control<QLineEdit>(windowtest::window<QWidget>("Form6"), "EKosztRok")->text();
+            QVERIFY(!tank.watts.isEmpty());
+            saveAs(tank.name);
+            QCOMPARE(tanksWindow()->currentTankName(), tank.name);
+        }
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(QDir(dataFolder()).entryList({u"*.json"_s}, QDir::Files).size(), 3);
+
+        // Quit, start again: the fields are empty, as at every start.
+        m_form.reset();
+        start();
+        QCOMPARE(field("EOsw"), QString());
+        QCOMPARE(combo("CBOswDlug")->currentText(), QString());
+        openTanksWindow();
+        QCOMPARE(tankList()->count(), 3);
+        QVERIFY(tankLines().at(0).startsWith(u"Krewetkarium 30 l (zapisane "_s));
+        QVERIFY(tankLines().at(2).startsWith(u"Żółwie – duże (zapisane "_s));
+        // The last one saved is a step away.
+        QCOMPARE(control<QToolButton>(tanksWindow(), "SBOstatnie")->text(), u"Otwórz os&tatnie: Żółwie – duże"_s);
+
+        for (const Tank &tank : {tanks[1], tanks[0]}) {
+            openTanksWindow();
+            chooseTank(tank.name);
+            QTest::keyClick(tankList(), Qt::Key_Return);
+            QTRY_VERIFY(!tanksWindow()->isVisible());
+            QCOMPARE(field("EOsw"), tank.watts);
+            QCOMPARE(field("EKoszt"), tank.cost);
+            QCOMPARE(combo("CBOswDlug")->currentText(), tank.length);
+            QCOMPARE(combo("CBSwiatla")->currentText(), tank.lampHeight);
+            QCOMPARE(radioGroupItemIndex(control<QGroupBox>(m_form.get(), "RG1")), tank.lampType);
+            QCOMPARE(m_form->tankInputs().plantLines, tank.plants);
+            auto *lamps = windowtest::window<LampsWindow>("Form6");
+            QCOMPARE(double(lamps->settings().pricePerKwh), tank.price);
+            QCOMPARE(control<QLineEdit>(lamps, "EKosztRok")->text(), tank.yearly);
+            QCOMPARE(tanksWindow()->currentTankName(), tank.name);
+        }
+        QCOMPARE(messages(), QStringList());
+        // Opening in one step, by the last one used.
+        openTanksWindow();
+        QCOMPARE(control<QToolButton>(tanksWindow(), "SBOstatnie")->text(), u"Otwórz os&tatnie: Salon"_s);
+        windowtest::click(m_form.get(), "SBWyczysc");
+        clickTanks("SBOstatnie");
+        QCOMPARE(field("EOsw"), tanks[0].watts);
+    }
+
+    void sameNameAsksBeforeReplacing()
+    {
+        enter({u"Salon"_s, u"100"_s, u"40"_s, u"50"_s, u"10"_s, FluorescentTubes, {Plants[0]}, 0.35, {}, {}, {}});
+        saveAs(u"Salon"_s);
+        combo("CBOswDlug")->setEditText(u"60"_s);
+        m_boxes->answers = {false};
+        saveAs(u" salon "_s);
+        QCOMPARE(m_boxes->calls.back().text, u"Akwarium „salon” jest już zapisane. Zastąpić je bieżącym?"_s);
+        TankStore store(dataFolder());
+        QCOMPARE(store.list().size(), 1);
+        QCOMPARE(store.list().front().tank.inputs.lengthText, u"100"_s);
+        m_boxes->answers = {true};
+        saveAs(u"Salon"_s);
+        QCOMPARE(store.list().size(), 1);
+        QCOMPARE(store.list().front().tank.inputs.lengthText, u"60"_s);
+        // A cancelled or empty name saves nothing.
+        m_boxes->textAnswers.clear();
+        clickTanks("SBZapiszAkwarium");
+        saveAs(u"   "_s);
+        QCOMPARE(messages().back(), u"Podaj nazwę akwarium."_s);
+        QCOMPARE(store.list().size(), 1);
+    }
+
+    void plantGoneFromTheListIsNamedAndLeftOut()
+    {
+        enter({u"Salon"_s, u"100"_s, u"40"_s, u"50"_s, u"10"_s, FluorescentTubes, {Plants[0], Plants[3]}, 0.35, {}, {}, {}});
+        saveAs(u"Salon"_s);
+        m_form.reset();
+        windowtest::writePlantFile({Plants[1], Plants[3]});
+        start();
+        openTanksWindow();
+        chooseTank(u"Salon"_s);
+        clickTanks("SBOtworzAkwarium");
+        QCOMPARE(messages(),
+                 QStringList{u"Tych roślin nie ma już w liście roślin, więc pominięto je: „%1”"_s.arg(Plants[0].trimmed())});
+        QCOMPARE(m_form->tankInputs().plantLines, QStringList{Plants[3]});
+        // Calculated for the plant that is left.
+        QVERIFY(!field("EOsw").isEmpty());
+        QVERIFY(field("ERos").startsWith(u"Żabienica"_s));
+    }
+
+    void damagedFilesAreNamedAndKept()
+    {
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QByteArray damaged = "{\"format\": \"fitolum-akwarium\", \"name\": \"Salon\"";
+        windowtest::writeBytes(dataFolder() + u"/Salon.json"_s, damaged);
+        windowtest::writeBytes(dataFolder() + u"/motyw.json"_s, R"({"theme": "dark"})");
+        enter({u"Salon"_s, u"100"_s, u"40"_s, u"50"_s, u"10"_s, FluorescentTubes, {Plants[0]}, 0.35, {}, {}, {}});
+        saveAs(u"Salon"_s);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(tankList()->count(), 3);
+        QVERIFY(tankLines().contains(u"Salon.json – nie do otwarcia"_s));
+        QVERIFY(tankLines().contains(u"motyw.json – nie do otwarcia"_s));
+        // Opening one says what is wrong; the others still open.
+        tankList()->setCurrentRow(int(tankLines().indexOf(u"Salon.json – nie do otwarcia"_s)));
+        clickTanks("SBOtworzAkwarium");
+        QCOMPARE(messages().back(),
+                 u"Plik Salon.json jest uszkodzony: nie da się z niego odczytać akwarium. Pozostaje nietknięty."_s);
+        QCOMPARE(windowtest::readBytes(dataFolder() + u"/Salon.json"_s), damaged);
+        chooseTank(u"Salon"_s);
+        clickTanks("SBOtworzAkwarium");
+        QCOMPARE(messages().size(), 1);
+        QCOMPARE(field("EOsw").isEmpty(), false);
+        QVERIFY(QFileInfo::exists(dataFolder() + u"/Salon (2).json"_s));
+    }
+
+    void renameAndDeleteAskFirst()
+    {
+        enter({u"Salon"_s, u"100"_s, u"40"_s, u"50"_s, u"10"_s, FluorescentTubes, {Plants[0]}, 0.35, {}, {}, {}});
+        saveAs(u"Salon"_s);
+        saveAs(u"Kuchnia"_s);
+        chooseTank(u"Salon"_s);
+        // A name another tank has is refused.
+        m_boxes->textAnswers = {u"kuchnia"_s};
+        clickTanks("SBZmienNazwe");
+        QCOMPARE(messages().back(), u"Akwarium „kuchnia” już jest. Wybierz inną nazwę."_s);
+        m_boxes->textAnswers = {u"Sypialnia"_s};
+        clickTanks("SBZmienNazwe");
+        QVERIFY(tankList()->currentItem()->text().startsWith(u"Sypialnia (zapisane"_s));
+        QVERIFY(QFileInfo::exists(dataFolder() + u"/Sypialnia.json"_s));
+        QVERIFY(!QFileInfo::exists(dataFolder() + u"/Salon.json"_s));
+
+        // Delete in the list asks; No keeps the tank.
+        tanksWindow()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), tanksWindow());
+        m_boxes->answers = {false};
+        windowtest::pressKey(tankList(), Qt::Key_Delete);
+        QCOMPARE(m_boxes->texts().back(), u"Usunąć akwarium „Sypialnia”? Tego nie da się cofnąć."_s);
+        QCOMPARE(tankList()->count(), 2);
+        m_boxes->answers = {true};
+        windowtest::pressKey(tankList(), Qt::Key_Delete);
+        QCOMPARE(tankList()->count(), 1);
+        QVERIFY(!QFileInfo::exists(dataFolder() + u"/Sypialnia.json"_s));
+        // Escape goes back to the main window.
+        QTest::keyClick(tanksWindow()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!tanksWindow()->isVisible());
+    }
+
+    void namedForScreenReaders()
+    {
+        openTanksWindow();
+        for (const char *name : {"ListAkwaria", "SBZapiszAkwarium", "SBOtworzAkwarium", "SBOstatnie", "SBZmienNazwe",
+                                 "SBUsunAkwarium", "SBZapiszPDF", "SBDrukuj", "SBKopiujWynik", "SBPomoc",
+                                 "SBOProgramie", "SBPowrot"}) {
+            auto *widget = control<QWidget>(tanksWindow(), name);
+            QVERIFY2(!widget->accessibleName().isEmpty(), name);
+            QVERIFY2(!widget->accessibleName().contains(u'&'), name);
+            QVERIFY2(widget->focusPolicy() & Qt::TabFocus, name);
+        }
+        QCOMPARE(control<QLabel>(tanksWindow(), "LabStan")->text(),
+                 u"Nie ma jeszcze zapisanych akwariów. Będą w folderze %1."_s.arg(dataFolder()));
+    }
+};
+
+QTEST_MAIN(TestTanksWindow)
+#include "test_tanks_window.moc"
