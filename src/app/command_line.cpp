@@ -77,8 +77,7 @@ CommandLine readCommandLine(const QStringList &arguments)
         const QString name = parser.unknownOptionNames().constFirst();
         const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
         line.error = QCoreApplication::translate("CommandLine", "nieznana opcja „%1”.").arg(dashes + name);
-    } else if (!understood && !parser.isSet(options.language)
-               && (arguments.constLast() == u"--lang" || arguments.constLast() == u"-lang")) {
+    } else if (!understood && (arguments.constLast() == u"--lang" || arguments.constLast() == u"-lang")) {
         line.error = QCoreApplication::translate("CommandLine", "opcja --lang wymaga nazwy języka: pl albo en.");
     } else if (!understood) {
         // The only other fault our options allow: a value given to a switch.

@@ -177,10 +177,23 @@ QString priceLabelText(long double pricePerKwh)
 
 QString costHoursLabelText(int hoursPerDay)
 {
-    // Polish has three forms here (godzinę, godziny, godzin); its own
-    // translation holds them.
-    return QCoreApplication::translate("Lighting", "Przybliżony koszt miesięczny oświetlania przez %n godzin", nullptr,
-                                       hoursPerDay);
+    static const char *const source =
+        QT_TRANSLATE_N_NOOP("Lighting", "Przybliżony koszt miesięczny oświetlania przez %n godzin");
+    const QString translated = QCoreApplication::translate("Lighting", source, nullptr, hoursPerDay);
+    QString polish = QString::fromUtf8(source);
+    if (translated != QString(polish).replace(u"%n"_s, QString::number(hoursPerDay)))
+        return translated;
+    // Polish, the language of the sources, has three forms here; the source
+    // text can only hold one, so they are chosen here rather than by a
+    // translation.
+    const int lastDigit = hoursPerDay % 10;
+    const int lastTwo = hoursPerDay % 100;
+    QString unit = u"godzin"_s;
+    if (hoursPerDay == 1)
+        unit = u"godzinę"_s;
+    else if (lastDigit >= 2 && lastDigit <= 4 && !(lastTwo >= 12 && lastTwo <= 14))
+        unit = u"godziny"_s;
+    return polish.replace(u"%n godzin"_s, QString::number(hoursPerDay) + u' ' + unit);
 }
 
 LightDemandInput withSettings(LightDemandInput input, const LightingSettings &settings)

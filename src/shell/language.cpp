@@ -67,8 +67,7 @@ void installLanguage(const LanguageChoice &choice)
 {
     if (!QCoreApplication::instance())
         return;
-    // The source texts are Polish; Polish still has a translation of its own,
-    // holding only the plural forms (godzinę, godziny, godzin).
+    // Polish, the language of the sources, has no translation to load.
     auto *program = new QTranslator(QCoreApplication::instance());
     if (!program->load(QStringLiteral(":/translations/fitolum_%1.qm").arg(choice.language))) {
         delete program;
