@@ -293,7 +293,7 @@ with --user-data.
     </message>
     <message>
         <source>Od&amp;bicie od szyb bocznych (%):</source>
-        <translation>Side glass &amp;reflection (%):</translation>
+        <translation>&amp;Side glass reflection (%):</translation>
     </message>
     <message>
         <source>Ile światła odbitego szyby boczne oddają roślinom: brud, rysy i tło zabierają resztę (0: nic)</source>
@@ -383,7 +383,7 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>&amp;Kąt świecenia (°):</source>
-        <translation>&amp;Beam angle (°):</translation>
+        <translation>Beam &amp;angle (°):</translation>
     </message>
     <message>
         <source>Pełny kąt, przy którym jasność spada o połowę</source>
@@ -415,11 +415,11 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>W&amp;ykres</source>
-        <translation>C&amp;hart</translation>
+        <translation>Cha&amp;rt</translation>
     </message>
     <message>
         <source>M&amp;apa dna</source>
-        <translation>Floor m&amp;ap</translation>
+        <translation>Fl&amp;oor map</translation>
     </message>
     <message>
         <source>Mapa PAR przy dnie (model fizyczny):</source>
@@ -859,11 +859,11 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>Do&amp;pisz roślinę do swojej bazy</source>
-        <translation>Add a &amp;plant to your list</translation>
+        <translation>&amp;Add a plant to your list</translation>
     </message>
     <message>
         <source>&amp;Skasuj roślinę ze swojej bazy</source>
-        <translation>&amp;Delete a plant from your list</translation>
+        <translation>D&amp;elete a plant from your list</translation>
     </message>
     <message>
         <source>Wyjś&amp;cie</source>
