@@ -589,7 +589,7 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>( %1 zł/KWh)</source>
-        <translation>( %1 PLN/kWh)</translation>
+        <translation>( %1/kWh)</translation>
     </message>
     <message numerus="yes">
         <source>Przybliżony koszt miesięczny oświetlania przez %n godzin</source>
@@ -799,7 +799,7 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>Z wybranych  roślin jest to :</source>
-        <translation>Of the chosen plants this is :</translation>
+        <translation>Of the chosen plants it is :</translation>
     </message>
     <message>
         <source>Przybliżony koszt miesięczny oświetlania przez 12 godzin</source>
@@ -811,11 +811,11 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>( 0,35 zł/KWh)</source>
-        <translation>( 0,35 PLN/kWh)</translation>
+        <translation>( 0,35/kWh)</translation>
     </message>
     <message>
         <source>zł.......</source>
-        <translation>PLN.....</translation>
+        <translation>PLN</translation>
     </message>
     <message>
         <source>Należy zwrócić uwagę na fakt, iż  wyliczone koszty dotyczą</source>
@@ -827,7 +827,7 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>zapewne inną, większą moc.</source>
-        <translation>have a different, higher power.</translation>
+        <translation>have another, higher power.</translation>
     </message>
     <message>
         <source>Wyczyść &amp;dane</source>

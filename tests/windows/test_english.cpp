@@ -177,10 +177,10 @@ void TestEnglish::controls_data()
     row("Form1", "RGSzybItem0", "text", u"Yes"_s);
     row("Form1", "RGOpcjeItem1", "text", u"Calculate for the plant that needs the least light"_s);
     row("Form1", "Label27", "text", u"Approximate monthly cost of lighting for 12 hours"_s);
-    row("Form1", "Label31", "text", u"( 0,35 PLN/kWh)"_s);
+    row("Form1", "Label31", "text", u"( 0,35/kWh)"_s);
     row("Form1", "EKoszt", "accessibleName",
-        u"Approximate monthly cost of lighting for 12 hours a day (0,35 PLN/kWh) in PLN"_s);
-    row("Form1", "Label19", "text", u"Of the chosen plants this is :"_s);
+        u"Approximate monthly cost of lighting for 12 hours a day (0,35/kWh) in PLN"_s);
+    row("Form1", "Label19", "text", u"Of the chosen plants it is :"_s);
     row("Form1", "ListOsw", "toolTip", u"Double-click removes the plant from the chosen ones"_s);
     row("Form1", "SBWylicz", "text", u"&Calculate"_s);
     row("Form1", "SBKoniec", "text", u"E&xit"_s);
