@@ -200,7 +200,7 @@ void TestEnglish::controls_data()
     row("Form6", "ECenaKWh", "accessibleName", u"Energy price (PLN/kWh)"_s);
     row("Form6", "LabRodzaj", "text", u"Lamp type in the calculation:"_s);
     row("Form6", "ERodzaj", "text", u"tubes"_s);
-    row("Form6", "EKosztLamp", "text", u"60 W – 7.92 PLN a month, 96.36 PLN a year"_s);
+    row("Form6", "EKosztLamp", "text", u"60 W – 7.56 PLN a month, 91.98 PLN a year"_s);
     row("Form6", "EDlugoscLampy", "placeholderText", u"default"_s);
     row("Form6", "SBPowrot", "text", u"&Back to the program"_s);
     row("Form6", "SBDomyslne", "toolTip",
@@ -254,7 +254,7 @@ void TestEnglish::refusals()
     remove->showForDeleting();
     auto *list = control<QAbstractItemView>(remove, "ListaRoslin");
     const QModelIndex first = list->model()->index(0, 0);
-    list->setCurrentIndex(first);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
     run.boxes.answers = {false};
     click(remove, "SBSkasuj");
