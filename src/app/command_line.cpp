@@ -154,7 +154,8 @@ std::optional<QString> enterUserDataFolder()
                           || root.mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     if (made && QDir::setCurrent(folder))
         return std::nullopt;
-    return QCoreApplication::translate("CommandLine", "Nie można utworzyć folderu %1 na listę roślin ani w nim pracować.")
+    return QCoreApplication::translate("CommandLine",
+            "Nie można utworzyć folderu %1 na listę roślin ani w nim pracować.")
         .arg(QDir::toNativeSeparators(folder));
 }
 

@@ -113,22 +113,28 @@ QList<InputProblem> checkLightDemandInputs(const LightDemandInput &input)
     // Only a text without any character counts as missing: blanks are left
     // to the conversion, which names them.
     if (input.lengthText.isEmpty())
-        problems.append({QCoreApplication::translate("LightDemand", "Należy podać długość akwarium !??"), InputField::Length});
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać długość akwarium !??"), InputField::Length});
     if (input.widthText.isEmpty())
-        problems.append({QCoreApplication::translate("LightDemand", "Należy podać szerokość akwarium !??"), InputField::Width});
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać szerokość akwarium !??"), InputField::Width});
     if (input.tankHeightText.isEmpty())
-        problems.append({QCoreApplication::translate("LightDemand", "Należy podać wysokość akwarium !??"), InputField::TankHeight});
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać wysokość akwarium !??"), InputField::TankHeight});
     if (input.lampHeightText.isEmpty())
-        problems.append({QCoreApplication::translate("LightDemand", "Należy podać odległość oświetlenia od akwarium !??"),
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać odległość oświetlenia od akwarium !??"),
                          InputField::LampHeight});
     if (!problems.isEmpty())
         return problems;
 
     if (input.clarityText.isEmpty())
-        problems.append({QCoreApplication::translate("LightDemand", "Nie wybrano przejrzystości wody. Należy wybrać !??"),
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Nie wybrano przejrzystości wody. Należy wybrać !??"),
                          InputField::Clarity});
     else if (input.plantText.isEmpty())
-        problems.append({QCoreApplication::translate("LightDemand", "Nie wybrano żadnej rośliny. Należy je wprowadzić !??"),
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Nie wybrano żadnej rośliny. Należy je wprowadzić !??"),
                          InputField::Plant});
     return problems;
 }

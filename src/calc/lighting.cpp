@@ -220,7 +220,8 @@ QString userLampsCostText(const UserLampsCost &cost, QChar decimalSeparator)
 {
     if (!(cost.watts > 0))
         return {};
-    return QCoreApplication::translate("Lighting", "%1 W – %2 zł miesięcznie, %3 zł rocznie").arg(wattsTextOf(cost.watts, decimalSeparator),
+    return QCoreApplication::translate("Lighting",
+            "%1 W – %2 zł miesięcznie, %3 zł rocznie").arg(wattsTextOf(cost.watts, decimalSeparator),
                                                            costTextOf(cost.monthlyCost, decimalSeparator),
                                                            costTextOf(cost.yearlyCost, decimalSeparator));
 }
@@ -271,7 +272,8 @@ LightingTexts lightingTextsOf(const LightingFigures &figures, QChar decimalSepar
 {
     LightingTexts texts;
     if (!figures.available) {
-        texts.verdict = QCoreApplication::translate("Lighting", "Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym.");
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym.");
         return texts;
     }
     texts.lampType = lampTypeName(figures.lampType);
@@ -295,7 +297,8 @@ LightingTexts lightingTextsOf(const LightingFigures &figures, QChar decimalSepar
         texts.verdict = QCoreApplication::translate("Lighting", "Dodaj swoje lampy, aby sprawdzić, czy wystarczą.");
         break;
     case CoverageVerdict::NothingNeeded:
-        texts.verdict = QCoreApplication::translate("Lighting", "Brak zapotrzebowania na światło, nie ma czego porównać.");
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Brak zapotrzebowania na światło, nie ma czego porównać.");
         break;
     case CoverageVerdict::TooLittle:
         texts.verdict = QCoreApplication::translate("Lighting", "Za mało światła: brakuje około %1 lm.").arg(missing);

@@ -242,7 +242,8 @@ Entry<long double> parsePricePerKwh(const QString &text)
 
 Entry<int> parseHoursPerDay(const QString &text)
 {
-    const QString message = QCoreApplication::translate("Lighting", "Podaj liczbę godzin świecenia dziennie, od 1 do 24 !!");
+    const QString message = QCoreApplication::translate("Lighting",
+            "Podaj liczbę godzin świecenia dziennie, od 1 do 24 !!");
     const std::optional<Decimal> number = parseDecimal(text);
     if (!number)
         return refused<int>(message);
@@ -255,7 +256,8 @@ Entry<int> parseHoursPerDay(const QString &text)
 Entry<double> parseLedEfficacy(const QString &text)
 {
     return parseInRange(text, LedEfficacyDecimals, MinLedEfficacy, MaxLedEfficacy,
-                        QCoreApplication::translate("Lighting", "Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!"));
+                        QCoreApplication::translate("Lighting",
+                                "Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!"));
 }
 
 Entry<double> parseLampWatts(const QString &text)
@@ -272,24 +274,28 @@ Entry<double> parseLampLumens(const QString &text)
 
 Entry<double> parseLampLength(const QString &text)
 {
-    return parseInRange(text, 0, 0, MaxLampLengthCm, QCoreApplication::translate("Lighting", "Podaj długość lampy od 0 do 500 cm (0: lampa punktowa) !!"));
+    return parseInRange(text, 0, 0, MaxLampLengthCm, QCoreApplication::translate("Lighting",
+            "Podaj długość lampy od 0 do 500 cm (0: lampa punktowa) !!"));
 }
 
 Entry<double> parseBeamAngle(const QString &text)
 {
-    return parseInRange(text, 0, MinBeamAngleDeg, MaxBeamAngleDeg, QCoreApplication::translate("Lighting", "Podaj kąt świecenia lampy od 10 do 180° !!"));
+    return parseInRange(text, 0, MinBeamAngleDeg, MaxBeamAngleDeg, QCoreApplication::translate("Lighting",
+            "Podaj kąt świecenia lampy od 10 do 180° !!"));
 }
 
 Entry<int> parseDimmerPercent(const QString &text)
 {
-    const Entry<double> entry = parseInRange(text, 0, 1, 100, QCoreApplication::translate("Lighting", "Podaj ustawienie ściemniacza od 1 do 100 % !!"));
+    const Entry<double> entry = parseInRange(text, 0, 1, 100, QCoreApplication::translate("Lighting",
+            "Podaj ustawienie ściemniacza od 1 do 100 % !!"));
     return {entry.value ? std::optional<int>(static_cast<int>(*entry.value)) : std::nullopt, entry.message};
 }
 
 Entry<int> parseWallPercent(const QString &text)
 {
     const Entry<double> entry =
-        parseInRange(text, 0, 0, 100, QCoreApplication::translate("Lighting", "Podaj, ile światła oddają szyby boczne: od 0 do 100 % !!"));
+        parseInRange(text, 0, 0, 100, QCoreApplication::translate("Lighting",
+                "Podaj, ile światła oddają szyby boczne: od 0 do 100 % !!"));
     return {entry.value ? std::optional<int>(static_cast<int>(*entry.value)) : std::nullopt, entry.message};
 }
 

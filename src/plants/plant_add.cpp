@@ -91,7 +91,8 @@ AddPlantResult addPlantToList(const AddPlantRequest &request)
 
     if (name.size() > MaxAddedNameLength)
         return refused(AddPlantOutcome::NameTooLong, name,
-                       QCoreApplication::translate("PlantList", "Konieczne jest zmniejszenie długości nazwy rosliny !!!!"));
+                       QCoreApplication::translate("PlantList",
+                               "Konieczne jest zmniejszenie długości nazwy rosliny !!!!"));
 
     // The file holds one byte per character of code page 1250 and one line per
     // plant: any other character would come back as a different one, and a
@@ -100,7 +101,8 @@ AddPlantResult addPlantToList(const AddPlantRequest &request)
     const std::optional<QByteArray> nameBytes = encodeCp1250(name);
     if (!nameBytes || holdsInvisibleCharacter(name))
         return refused(AddPlantOutcome::NameNotStorable, name,
-                       QCoreApplication::translate("PlantList", "Nazwa rośliny zawiera znaki, których nie można zapisać w bazie. "
+                       QCoreApplication::translate("PlantList",
+                               "Nazwa rośliny zawiera znaki, których nie można zapisać w bazie. "
                                       "Dane nie będą zapisane"));
 
     if (!plantListFileExists())
@@ -116,7 +118,8 @@ AddPlantResult addPlantToList(const AddPlantRequest &request)
         if (anyLineContains(*nameBytes))
             return refused(AddPlantOutcome::AlreadyInList, name, alreadyInListMessage);
         return refused(AddPlantOutcome::NoLightClassChosen, name,
-                       QCoreApplication::translate("PlantList", "Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane"));
+                       QCoreApplication::translate("PlantList",
+                               "Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane"));
     }
 
     // The name and the value are both code page 1250, so the line is too. The

@@ -154,7 +154,8 @@ void FloorMap::paintEvent(QPaintEvent *)
     painter.setPen(colours.color(QPalette::WindowText));
     if (m_figures.map.isEmpty()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         QCoreApplication::translate("LampsWindow", "Mapa pojawi się po obliczeniu w oknie głównym, gdy dodasz swoje lampy."));
+                         QCoreApplication::translate("LampsWindow",
+                                 "Mapa pojawi się po obliczeniu w oknie głównym, gdy dodasz swoje lampy."));
         return;
     }
     const double top = scaleTop();
@@ -214,7 +215,8 @@ void FloorMap::paintEvent(QPaintEvent *)
     painter.drawRect(sample.adjusted(0, 0, -1, -1));
     painter.drawText(QRect(sample.right() + 4, bar.top() - 3, legend.right() - sample.right() - 4, 32),
                      Qt::AlignLeft | Qt::TextWordWrap,
-                     QCoreApplication::translate("LampsWindow", "poniżej %1").arg(formatFixed(m_figures.need, 1, m_decimalSeparator)));
+                     QCoreApplication::translate("LampsWindow",
+                             "poniżej %1").arg(formatFixed(m_figures.need, 1, m_decimalSeparator)));
 }
 
 void FloorMap::mouseMoveEvent(QMouseEvent *event)
@@ -282,7 +284,8 @@ void FloorMap::describe()
     else if (m_cursor.x() >= 0)
         text = cellText(m_cursor.x(), m_cursor.y());
     else
-        text = QCoreApplication::translate("LampsWindow", "%1 na %2 pól; strzałki przechodzą po polach").arg(columns()).arg(rows());
+        text = QCoreApplication::translate("LampsWindow",
+                "%1 na %2 pól; strzałki przechodzą po polach").arg(columns()).arg(rows());
     if (text == accessibleDescription())
         return;
     setAccessibleDescription(text);

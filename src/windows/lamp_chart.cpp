@@ -86,7 +86,8 @@ void LampChart::paintEvent(QPaintEvent *)
     painter.setPen(colours.color(QPalette::Text));
     if (m_bars.isEmpty()) {
         painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         QCoreApplication::translate("LampsWindow", "Wykres pojawi się po obliczeniu w oknie głównym (przycisk „Wylicz”)."));
+                         QCoreApplication::translate("LampsWindow",
+                                 "Wykres pojawi się po obliczeniu w oknie głównym (przycisk „Wylicz”)."));
         return;
     }
 

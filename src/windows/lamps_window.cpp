@@ -104,7 +104,8 @@ QString defaultsText(QChar decimalSeparator)
 
 QString notARegularFileText(const LightingSettingsStore &store)
 {
-    return QCoreApplication::translate("LampsWindow", "Plik ustawień %1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane ani w nim zapisywane.")
+    return QCoreApplication::translate("LampsWindow",
+            "Plik ustawień %1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane ani w nim zapisywane.")
         .arg(store.fileName());
 }
 
@@ -117,12 +118,15 @@ QString loadStatusText(const LightingSettingsStore &store)
     case SettingsLoad::Missing: return {};
     case SettingsLoad::NotRegularFile: return notARegularFileText(store);
     case SettingsLoad::TooLarge:
-        return QCoreApplication::translate("LampsWindow", "Plik ustawień %1 ma ponad 1 MB i nie został odczytany: obowiązują ustawienia domyślne.").arg(
+        return QCoreApplication::translate("LampsWindow",
+                "Plik ustawień %1 ma ponad 1 MB i nie został odczytany: obowiązują ustawienia domyślne.").arg(
             store.fileName());
     case SettingsLoad::Damaged:
-        return QCoreApplication::translate("LampsWindow", "Plik ustawień %1 jest częściowo uszkodzony: odczytano z niego, co się dało.").arg(store.fileName());
+        return QCoreApplication::translate("LampsWindow",
+                "Plik ustawień %1 jest częściowo uszkodzony: odczytano z niego, co się dało.").arg(store.fileName());
     case SettingsLoad::Unreadable:
-        return QCoreApplication::translate("LampsWindow", "Nie można odczytać pliku ustawień %1: obowiązują ustawienia domyślne.").arg(store.fileName());
+        return QCoreApplication::translate("LampsWindow",
+                "Nie można odczytać pliku ustawień %1: obowiązują ustawienia domyślne.").arg(store.fileName());
     }
     return {};
 }
@@ -136,13 +140,17 @@ QString saveStatusText(const LightingSettingsStore &store)
     switch (store.lastSave()) {
     case SettingsSave::Saved: return {};
     case SettingsSave::SavedWithBackup:
-        return QCoreApplication::translate("LampsWindow", "Poprzedni plik ustawień, którego nie dało się odczytać w całości, zachowano jako %1.").arg(
+        return QCoreApplication::translate("LampsWindow",
+                "Poprzedni plik ustawień, którego nie dało się odczytać w całości, zachowano jako %1.").arg(
             store.backupFileName());
     case SettingsSave::LockBusy:
-        return QCoreApplication::translate("LampsWindow", "Nie zapisano ustawień w pliku %1, bo zapisuje go inna kopia programu: zmiana obowiązuje do końca tej pracy.")
+        return QCoreApplication::translate("LampsWindow",
+                "Nie zapisano ustawień w pliku %1, bo zapisuje go inna kopia programu: zmiana obowiązuje do końca "
+                "tej pracy.")
             .arg(store.fileName());
     case SettingsSave::NotRegularFile: return notARegularFileText(store);
-    case SettingsSave::Failed: return QCoreApplication::translate("LampsWindow", "Nie można zapisać ustawień w pliku %1.").arg(store.fileName());
+    case SettingsSave::Failed: return QCoreApplication::translate("LampsWindow",
+            "Nie można zapisać ustawień w pliku %1.").arg(store.fileName());
     }
     return {};
 }
@@ -234,13 +242,17 @@ void LampsWindow::build()
 
     QFrame *panel1 = addPanel(page, "Panel1");
     auto *settingsGrid = new QGridLayout(panel1);
-    QLabel *labCena = addCaption(panel1, "LabCena", QCoreApplication::translate("LampsWindow", "&Cena energii (zł/kWh):"), true);
+    QLabel *labCena = addCaption(panel1, "LabCena", QCoreApplication::translate("LampsWindow",
+            "&Cena energii (zł/kWh):"), true);
     m_eCenaKWh = addInput(panel1, "ECenaKWh");
-    QLabel *labGodziny = addCaption(panel1, "LabGodziny", QCoreApplication::translate("LampsWindow", "&Godziny świecenia dziennie:"), true);
+    QLabel *labGodziny = addCaption(panel1, "LabGodziny", QCoreApplication::translate("LampsWindow",
+            "&Godziny świecenia dziennie:"), true);
     m_eGodziny = addInput(panel1, "EGodziny");
-    QLabel *labLed = addCaption(panel1, "LabWydajLED", QCoreApplication::translate("LampsWindow", "&Skuteczność lamp LED (lm/W):"), true);
+    QLabel *labLed = addCaption(panel1, "LabWydajLED", QCoreApplication::translate("LampsWindow",
+            "&Skuteczność lamp LED (lm/W):"), true);
     m_eWydajLED = addInput(panel1, "EWydajLED");
-    m_sbDomyslne = makeSpeedButton(panel1, "SBDomyslne", QCoreApplication::translate("LampsWindow", "Przywróć &domyślne"), {});
+    m_sbDomyslne = makeSpeedButton(panel1, "SBDomyslne", QCoreApplication::translate("LampsWindow",
+            "Przywróć &domyślne"), {});
     m_sbDomyslne->setToolTip(QCoreApplication::translate("LampsWindow", "Ustawienia domyślne: %1, bez listy lamp")
                                  .arg(defaultsText(m_decimalSeparator)));
     settingsGrid->addWidget(labCena, 0, 0);
@@ -249,16 +261,20 @@ void LampsWindow::build()
     settingsGrid->addWidget(m_eGodziny, 1, 1);
     settingsGrid->addWidget(labLed, 2, 0);
     settingsGrid->addWidget(m_eWydajLED, 2, 1);
-    QLabel *labDimmer = addCaption(panel1, "LabSciemniacz", QCoreApplication::translate("LampsWindow", "Śc&iemniacz lamp LED (%):"), true);
+    QLabel *labDimmer = addCaption(panel1, "LabSciemniacz", QCoreApplication::translate("LampsWindow",
+            "Śc&iemniacz lamp LED (%):"), true);
     m_eSciemniacz = addInput(panel1, "ESciemniacz");
-    QLabel *labWalls = addCaption(panel1, "LabOdbicie", QCoreApplication::translate("LampsWindow", "Od&bicie od szyb bocznych (%):"), true);
+    QLabel *labWalls = addCaption(panel1, "LabOdbicie", QCoreApplication::translate("LampsWindow",
+            "Od&bicie od szyb bocznych (%):"), true);
     m_eOdbicie = addInput(panel1, "EOdbicie");
-    m_eOdbicie->setToolTip(QCoreApplication::translate("LampsWindow", "Ile światła odbitego szyby boczne oddają roślinom: brud, rysy i tło zabierają "
+    m_eOdbicie->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Ile światła odbitego szyby boczne oddają roślinom: brud, rysy i tło zabierają "
                          "resztę (0: nic)"));
     QLabel *labCo2 = addCaption(panel1, "LabCO2", QCoreApplication::translate("LampsWindow", "Dozowa&nie CO₂:"), true);
     m_cbCO2 = new QComboBox(panel1);
     m_cbCO2->setObjectName(u"CBCO2"_s);
-    m_cbCO2->addItems({QCoreApplication::translate("LampsWindow", "nie"), QCoreApplication::translate("LampsWindow", "tak")});
+    m_cbCO2->addItems({QCoreApplication::translate("LampsWindow",
+            "nie"), QCoreApplication::translate("LampsWindow", "tak")});
     settingsGrid->addWidget(labDimmer, 3, 0);
     settingsGrid->addWidget(m_eSciemniacz, 3, 1);
     settingsGrid->addWidget(labWalls, 4, 0);
@@ -283,13 +299,18 @@ void LampsWindow::build()
         QLineEdit **field;
         const char *name;
     } outputs[] = {
-        {"LabRodzaj", QCoreApplication::translate("LampsWindow", "Rodzaj oświetlenia w obliczeniu:"), &m_eRodzaj, "ERodzaj"},
+        {"LabRodzaj", QCoreApplication::translate("LampsWindow",
+                "Rodzaj oświetlenia w obliczeniu:"), &m_eRodzaj, "ERodzaj"},
         {"LabWaty", QCoreApplication::translate("LampsWindow", "Ilość watów:"), &m_eWaty, "EWaty"},
-        {"LabKosztMies", QCoreApplication::translate("LampsWindow", "Koszt miesięczny (zł):"), &m_eKosztMies, "EKosztMies"},
+        {"LabKosztMies", QCoreApplication::translate("LampsWindow",
+                "Koszt miesięczny (zł):"), &m_eKosztMies, "EKosztMies"},
         {"LabKosztRok", QCoreApplication::translate("LampsWindow", "Koszt roczny (zł):"), &m_eKosztRok, "EKosztRok"},
-        {"LabLumeny", QCoreApplication::translate("LampsWindow", "Potrzebny strumień świetlny (lm):"), &m_eLumeny, "ELumeny"},
-        {"LabLmLitr", QCoreApplication::translate("LampsWindow", "Lumeny na litr (szacunkowo):"), &m_eLmLitr, "ELmLitr"},
-        {"LabPAR", QCoreApplication::translate("LampsWindow", "PAR przy dnie, µmol/m²/s (szacunkowo):"), &m_ePAR, "EPAR"},
+        {"LabLumeny", QCoreApplication::translate("LampsWindow",
+                "Potrzebny strumień świetlny (lm):"), &m_eLumeny, "ELumeny"},
+        {"LabLmLitr", QCoreApplication::translate("LampsWindow",
+                "Lumeny na litr (szacunkowo):"), &m_eLmLitr, "ELmLitr"},
+        {"LabPAR", QCoreApplication::translate("LampsWindow",
+                "PAR przy dnie, µmol/m²/s (szacunkowo):"), &m_ePAR, "EPAR"},
     };
     int row = 0;
     for (const auto &output : outputs) {
@@ -301,7 +322,8 @@ void LampsWindow::build()
         ++row;
     }
     QLabel *note = addCaption(panel2, "LabSzacunek",
-                              QCoreApplication::translate("LampsWindow", "Lumeny na litr i PAR to szacunki: pasma niskie, średnie i wysokie\n"
+                              QCoreApplication::translate("LampsWindow",
+                                      "Lumeny na litr i PAR to szacunki: pasma niskie, średnie i wysokie\n"
                               "według poradników akwarystycznych."));
     resultGrid->addWidget(note, row, 0, 1, 2);
     resultGrid->setColumnStretch(1, 1);
@@ -309,46 +331,58 @@ void LampsWindow::build()
 
     QFrame *panel3 = addPanel(page, "Panel3");
     auto *lampGrid = new QGridLayout(panel3);
-    QLabel *labTyp = addCaption(panel3, "LabTypLampy", QCoreApplication::translate("LampsWindow", "&Rodzaj lampy:"), true);
+    QLabel *labTyp = addCaption(panel3, "LabTypLampy", QCoreApplication::translate("LampsWindow",
+            "&Rodzaj lampy:"), true);
     m_cbTypLampy = new QComboBox(panel3);
     m_cbTypLampy->setObjectName(u"CBTypLampy"_s);
     for (const int lampType : LampTypesInOrder)
         m_cbTypLampy->addItem(lampTypeName(lampType), lampType);
     m_cbTypLampy->setCurrentIndex(m_cbTypLampy->findData(LedLamps));
-    QLabel *labMoc = addCaption(panel3, "LabMocLampy", QCoreApplication::translate("LampsWindow", "&Moc lub strumień:"), true);
+    QLabel *labMoc = addCaption(panel3, "LabMocLampy", QCoreApplication::translate("LampsWindow",
+            "&Moc lub strumień:"), true);
     m_eMocLampy = addInput(panel3, "EMocLampy");
     QLabel *labJedn = addCaption(panel3, "LabJednostka", u"&Jednostka:"_s, true);
     m_cbJednostka = new QComboBox(panel3);
     m_cbJednostka->setObjectName(u"CBJednostka"_s);
     m_cbJednostka->addItems({u"W"_s, u"lm"_s});
-    m_sbDodajLampe = makeSpeedButton(panel3, "SBDodajLampe", QCoreApplication::translate("LampsWindow", "Dodaj &lampę"), {});
-    QLabel *labLampy = addCaption(panel3, "LabLampy", QCoreApplication::translate("LampsWindow", "&Twoje lampy:"), true);
+    m_sbDodajLampe = makeSpeedButton(panel3, "SBDodajLampe", QCoreApplication::translate("LampsWindow",
+            "Dodaj &lampę"), {});
+    QLabel *labLampy = addCaption(panel3, "LabLampy", QCoreApplication::translate("LampsWindow",
+            "&Twoje lampy:"), true);
     m_listLampy = new LampList(panel3);
     m_listLampy->setObjectName(u"ListLampy"_s);
     m_listLampy->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listLampy->setUniformItemSizes(true);
     m_listLampy->setMinimumHeight(70);
     m_listLampy->setToolTip(QCoreApplication::translate("LampsWindow", "Klawisz Delete usuwa zaznaczoną lampę"));
-    m_sbUsunLampe = makeSpeedButton(panel3, "SBUsunLampe", QCoreApplication::translate("LampsWindow", "&Usuń lampę"), {});
-    QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow", "Dług&ość lampy (cm):"), true);
+    m_sbUsunLampe = makeSpeedButton(panel3, "SBUsunLampe", QCoreApplication::translate("LampsWindow",
+            "&Usuń lampę"), {});
+    QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow",
+            "Dług&ość lampy (cm):"), true);
     m_eDlugoscLampy = addInput(panel3, "EDlugoscLampy");
     m_eDlugoscLampy->setPlaceholderText(QCoreApplication::translate("LampsWindow", "domyślna"));
-    m_eDlugoscLampy->setToolTip(QCoreApplication::translate("LampsWindow", "Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; "
+    m_eDlugoscLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; "
                               "0: lampa punktowa"));
-    QLabel *labBeam = addCaption(panel3, "LabKatLampy", QCoreApplication::translate("LampsWindow", "&Kąt świecenia (°):"), true);
+    QLabel *labBeam = addCaption(panel3, "LabKatLampy", QCoreApplication::translate("LampsWindow",
+            "&Kąt świecenia (°):"), true);
     m_eKatLampy = addInput(panel3, "EKatLampy");
     m_eKatLampy->setText(u"120"_s);
-    m_eKatLampy->setToolTip(QCoreApplication::translate("LampsWindow", "Pełny kąt, przy którym jasność spada o połowę"));
-    QLabel *labPokrycie = addCaption(panel3, "LabPokrycie", QCoreApplication::translate("LampsWindow", "Pokrycie zapotrzebowania:"), true);
+    m_eKatLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Pełny kąt, przy którym jasność spada o połowę"));
+    QLabel *labPokrycie = addCaption(panel3, "LabPokrycie", QCoreApplication::translate("LampsWindow",
+            "Pokrycie zapotrzebowania:"), true);
     QLabel *labOldRule = addCaption(panel3, "LabDawnaRegula",
-                                    QCoreApplication::translate("LampsWindow", "Dawna reguła lumenów (jak w oknie głównym):"));
+                                    QCoreApplication::translate("LampsWindow",
+                                            "Dawna reguła lumenów (jak w oknie głównym):"));
     m_ePokrycie = addOutput(panel3, "EPokrycie");
     m_ePokrycie->setMaximumWidth(90);
     m_labWerdykt = addCaption(panel3, "LabWerdykt", QString(), true);
     m_labWerdykt->setWordWrap(true);
     m_labWerdykt->setMinimumHeight(2 * QFontMetrics(m_labWerdykt->font()).height());
     m_labWerdykt->setAccessibleName(QCoreApplication::translate("LampsWindow", "Ocena lamp"));
-    QLabel *labKoszt = addCaption(panel3, "LabKosztLamp", QCoreApplication::translate("LampsWindow", "Moc i koszt Twoich lamp:"), true);
+    QLabel *labKoszt = addCaption(panel3, "LabKosztLamp", QCoreApplication::translate("LampsWindow",
+            "Moc i koszt Twoich lamp:"), true);
     m_eKosztLamp = addOutput(panel3, "EKosztLamp");
 
     lampGrid->addWidget(labTyp, 0, 0);
@@ -385,7 +419,8 @@ void LampsWindow::build()
 
     QFrame *panel4 = addPanel(page, "Panel4");
     auto *chartBox = new QVBoxLayout(panel4);
-    QLabel *labWykres = addCaption(panel4, "LabWykres", QCoreApplication::translate("LampsWindow", "&Wykres: moc i koszt dla każdego rodzaju lamp"), true);
+    QLabel *labWykres = addCaption(panel4, "LabWykres", QCoreApplication::translate("LampsWindow",
+            "&Wykres: moc i koszt dla każdego rodzaju lamp"), true);
     m_panelWykres = new LampChart(panel4);
     m_panelWykres->setObjectName(u"PanelWykres"_s);
     m_panelWykres->setFont(windowFont());
@@ -415,7 +450,8 @@ void LampsWindow::build()
 
     QFrame *floorPanel = addPanel(page, "PanelDno");
     auto *floorGrid = new QGridLayout(floorPanel);
-    QLabel *labMap = addCaption(floorPanel, "LabMapa", QCoreApplication::translate("LampsWindow", "Mapa PAR przy dnie (model fizyczny):"), true);
+    QLabel *labMap = addCaption(floorPanel, "LabMapa", QCoreApplication::translate("LampsWindow",
+            "Mapa PAR przy dnie (model fizyczny):"), true);
     m_panelMapa = new FloorMap(floorPanel);
     m_panelMapa->setObjectName(u"PanelMapa"_s);
     m_panelMapa->setFont(windowFont());
@@ -429,9 +465,12 @@ void LampsWindow::build()
         QLineEdit **field;
         const char *name;
     } floorOutputs[] = {
-        {"LabParDna", QCoreApplication::translate("LampsWindow", "PAR przy dnie z Twoich lamp (µmol/m²/s):"), &m_eParDna, "EParDna"},
-        {"LabPokrycieDna", QCoreApplication::translate("LampsWindow", "Pokrycie przy dnie:"), &m_ePokrycieDna, "EPokrycieDna"},
-        {"LabSciemniaczRada", QCoreApplication::translate("LampsWindow", "Najniższe wystarczające ustawienie ściemniacza LED:"), &m_eSciemniaczRada,
+        {"LabParDna", QCoreApplication::translate("LampsWindow",
+                "PAR przy dnie z Twoich lamp (µmol/m²/s):"), &m_eParDna, "EParDna"},
+        {"LabPokrycieDna", QCoreApplication::translate("LampsWindow",
+                "Pokrycie przy dnie:"), &m_ePokrycieDna, "EPokrycieDna"},
+        {"LabSciemniaczRada", QCoreApplication::translate("LampsWindow",
+                "Najniższe wystarczające ustawienie ściemniacza LED:"), &m_eSciemniaczRada,
          "ESciemniaczRada"},
         {"LabDLI", QCoreApplication::translate("LampsWindow", "Dzienna dawka światła (DLI):"), &m_eDLI, "EDLI"},
     };
@@ -469,7 +508,8 @@ void LampsWindow::build()
     m_labStan->setAccessibleName(QCoreApplication::translate("LampsWindow", "Stan ustawień"));
     // A long path in it wraps rather than widening the window.
     m_labStan->setWordWrap(true);
-    m_sbPowrot = makeSpeedButton(page, "SBPowrot", QCoreApplication::translate("LampsWindow", "&Powrót do programu"), {});
+    m_sbPowrot = makeSpeedButton(page, "SBPowrot", QCoreApplication::translate("LampsWindow",
+            "&Powrót do programu"), {});
     bottom->addWidget(m_labStan, 1);
     bottom->addWidget(m_sbPowrot);
 
@@ -816,7 +856,8 @@ void LampsWindow::sbUsunLampeClick()
 
 void LampsWindow::sbDomyslneClick()
 {
-    if (!askYesNo(QCoreApplication::translate("LampsWindow", "Przywrócić ustawienia domyślne (%1) i usunąć listę Twoich lamp?").arg(
+    if (!askYesNo(QCoreApplication::translate("LampsWindow",
+            "Przywrócić ustawienia domyślne (%1) i usunąć listę Twoich lamp?").arg(
                       defaultsText(m_decimalSeparator)),
                   windowTitle()))
         return;
