@@ -6,8 +6,8 @@
 
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
-#include "language.h"
 #include "lamps_window.h"
+#include "language.h"
 #include "version.h"
 #include "window_test_support.h"
 

@@ -8,8 +8,8 @@
 
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
-#include "language.h"
 #include "lamps_window.h"
+#include "language.h"
 #include "window_fonts.h"
 #include "window_parts.h"
 #include "window_test_support.h"
