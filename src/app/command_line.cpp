@@ -1,9 +1,11 @@
 #include "command_line.h"
 
+#include "language.h"
 #include "shell.h"
 #include "version.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -18,18 +20,31 @@ namespace {
 
 const QString ProgramName = QStringLiteral("fitolum");
 
-const QString NoDisplayMessage = QStringLiteral(
-    "fitolum: brak ekranu, na którym można otworzyć okno (nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY).\n"
-    "Fitolum jest programem okienkowym: uruchom go na pulpicie graficznym.\n");
-const QString DisplayUnreachableMessage = QStringLiteral(
-    "fitolum: nie można połączyć się z ekranem, na którym miało się otworzyć okno.\n"
-    "Fitolum jest programem okienkowym: uruchom go na pulpicie graficznym.\n");
-const QString SeeHelp = QStringLiteral("Opcje programu wyświetla polecenie: fitolum --help\n");
+QString noDisplayMessage()
+{
+    return QCoreApplication::translate(
+        "CommandLine",
+        "fitolum: brak ekranu, na którym można otworzyć okno (nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY).\n"
+        "Fitolum jest programem okienkowym: uruchom go na pulpicie graficznym.\n");
+}
+
+QString displayUnreachableMessage()
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "fitolum: nie można połączyć się z ekranem, na którym miało się otworzyć okno.\n"
+                                       "Fitolum jest programem okienkowym: uruchom go na pulpicie graficznym.\n");
+}
+
+QString seeHelp()
+{
+    return QCoreApplication::translate("CommandLine", "Opcje programu wyświetla polecenie: fitolum --help\n");
+}
 
 struct CommandLine {
     bool help = false;
     bool version = false;
     bool userData = false; // work in the user's data folder, not the current one
+    QString language;      // --lang as given; empty without it
     QString error;         // what is wrong with the command line; empty if nothing
 };
 
@@ -40,6 +55,7 @@ struct Options {
                                QStringLiteral("wyświetla wersję programu i kończy działanie")};
     QCommandLineOption userData{QStringLiteral("user-data"),
                                 QStringLiteral("pracuje w folderze danych użytkownika, nie w bieżącym")};
+    QCommandLineOption language{QStringLiteral("lang"), QStringLiteral("język programu"), QStringLiteral("pl|en")};
 };
 
 CommandLine readCommandLine(const QStringList &arguments)
@@ -49,24 +65,32 @@ CommandLine readCommandLine(const QStringList &arguments)
     // "-h" and "-help" alike; and Qt's own one-dash options, such as
     // "-reverse", are never read as a cluster of one-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({options.help, options.version, options.userData});
+    parser.addOptions({options.help, options.version, options.userData, options.language});
 
     CommandLine line;
     const bool understood = parser.parse(arguments);
     line.help = parser.isSet(options.help);
     line.version = parser.isSet(options.version);
     line.userData = parser.isSet(options.userData);
+    line.language = parser.value(options.language);
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().constFirst();
         const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        line.error = QStringLiteral("nieznana opcja „%1”.").arg(dashes + name);
+        line.error = QCoreApplication::translate("CommandLine", "nieznana opcja „%1”.").arg(dashes + name);
+    } else if (!understood && (arguments.constLast() == u"--lang" || arguments.constLast() == u"-lang")) {
+        line.error = QCoreApplication::translate("CommandLine", "opcja --lang wymaga nazwy języka: pl albo en.");
     } else if (!understood) {
-        // The only other fault our options allow: a value given to one.
-        line.error = QStringLiteral("opcje programu nie przyjmują wartości.");
+        // The only other fault our options allow: a value given to a switch.
+        line.error = QCoreApplication::translate("CommandLine", "opcje -h, -v i --user-data nie przyjmują wartości.");
     } else if (!parser.positionalArguments().isEmpty()) {
-        line.error = QStringLiteral("nieoczekiwany argument „%1”: program nie przyjmuje nazw plików ani innych "
-                                    "argumentów.")
+        line.error = QCoreApplication::translate("CommandLine",
+                                                 "nieoczekiwany argument „%1”: program nie przyjmuje nazw plików ani "
+                                                 "innych argumentów.")
                          .arg(parser.positionalArguments().constFirst());
+    } else if (parser.isSet(options.language) && !spokenLanguages().contains(line.language)) {
+        line.error = QCoreApplication::translate("CommandLine",
+                                                 "nieznany język „%1”: program mówi po polsku (pl) i po angielsku (en).")
+                         .arg(line.language);
     }
     return line;
 }
@@ -78,7 +102,8 @@ QString userDataFolder()
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Użycie: fitolum [OPCJA]\n"
                "\n"
                "Fitolum oblicza, ile białego światła potrzebuje akwarium z roślinami\n"
@@ -88,6 +113,8 @@ QString helpText()
                "  -h, --help      wyświetla tę pomoc i kończy działanie\n"
                "  -v, --version   wyświetla wersję programu i kończy działanie\n"
                "  --user-data     pracuje w folderze danych użytkownika, nie w bieżącym\n"
+               "  --lang pl|en    mówi po polsku (pl) albo po angielsku (en); bez tej opcji\n"
+               "                  językiem pulpitu, jeśli program go zna, a inaczej po polsku\n"
                "\n"
                "Listę roślin, plik LISTRO.TXT, program trzyma w folderze, w którym pracuje:\n"
                "bez opcji w bieżącym folderze, z opcją --user-data w folderze\n"
@@ -127,7 +154,8 @@ std::optional<QString> enterUserDataFolder()
                           || root.mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     if (made && QDir::setCurrent(folder))
         return std::nullopt;
-    return QStringLiteral("Nie można utworzyć folderu %1 na listę roślin ani w nim pracować.")
+    return QCoreApplication::translate("CommandLine",
+            "Nie można utworzyć folderu %1 na listę roślin ani w nim pracować.")
         .arg(QDir::toNativeSeparators(folder));
 }
 
@@ -173,12 +201,18 @@ void exitOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const
     if (previousMessageHandler)
         previousMessageHandler(type, context, message);
     if (type == QtFatalMsg) {
-        print(stderr, DisplayUnreachableMessage);
+        print(stderr, displayUnreachableMessage());
         std::_Exit(1);
     }
 }
 
 } // namespace
+
+QString languageRequested(const QStringList &arguments)
+{
+    const QString language = readCommandLine(arguments).language;
+    return spokenLanguages().contains(language) ? language : QString();
+}
 
 std::optional<int> answerBeforeStart(int argc, char **argv)
 {
@@ -186,7 +220,19 @@ std::optional<int> answerBeforeStart(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine line = readCommandLine(arguments);
+    // What is printed here is printed before the application object, and
+    // only a core application can carry the translation for it: one is made
+    // for the printing alone.
+    int coreArgc = argc;
+    std::optional<QCoreApplication> core;
+    const auto speak = [&] {
+        if (core || QCoreApplication::instance())
+            return;
+        core.emplace(coreArgc, argv);
+        installLanguage(chooseDesktopLanguage(languageRequested(arguments)));
+    };
     if (line.help) {
+        speak();
         print(stdout, helpText());
         return 0;
     }
@@ -196,12 +242,13 @@ std::optional<int> answerBeforeStart(int argc, char **argv)
     }
     if (!platformChosen(arguments) && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        speak();
         // A wrong command line is wrong wherever it runs, and says so first.
         if (const CommandLine ownLine = readCommandLine(withoutQtOptions(arguments)); !ownLine.error.isEmpty()) {
-            print(stderr, ProgramName + QStringLiteral(": ") + ownLine.error + u'\n' + SeeHelp);
+            print(stderr, ProgramName + QStringLiteral(": ") + ownLine.error + u'\n' + seeHelp());
             return 2;
         }
-        print(stderr, NoDisplayMessage);
+        print(stderr, noDisplayMessage());
         return 1;
     }
     return std::nullopt;
@@ -211,7 +258,7 @@ std::optional<int> answerAfterStart(const QStringList &arguments)
 {
     const CommandLine line = readCommandLine(arguments);
     if (!line.error.isEmpty()) {
-        print(stderr, ProgramName + QStringLiteral(": ") + line.error + u'\n' + SeeHelp);
+        print(stderr, ProgramName + QStringLiteral(": ") + line.error + u'\n' + seeHelp());
         return 2;
     }
     if (line.userData) {

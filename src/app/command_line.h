@@ -7,7 +7,8 @@
 // options (-style, -platform, ...) out of the arguments, and answerAfterStart()
 // refuses what is left unknown and, with --user-data, moves the program into
 // the user's data folder before anything touches the plant list.
-// All texts are Polish, like the program.
+// The texts speak the language the program speaks (language.h), --lang
+// included.
 
 #include <QStringList>
 
@@ -16,6 +17,10 @@
 // Returns the exit code when the program ends before its application object:
 // 0 after the help or the version, 1 without a display.
 std::optional<int> answerBeforeStart(int argc, char **argv);
+
+// The language --lang asks for when the program speaks it; empty otherwise
+// (an unknown one is refused by answerAfterStart).
+QString languageRequested(const QStringList &arguments);
 
 // Returns the exit code when the program ends before its windows: 2 for an
 // unknown option or an argument, 1 when the data folder cannot be used.

@@ -2,6 +2,7 @@
 
 #include "command_line.h"
 #include "form_set.h"
+#include "language.h"
 #include "main_window.h"
 #include "pictures.h"
 #include "shell.h"
@@ -105,7 +106,9 @@ int runFitolum(int &argc, char **argv, const std::function<void(QWidget *)> &whe
     // window is still shown; the main window quits the loop itself.
     app.setQuitOnLastWindowClosed(false);
 
-    installDesktopTranslations();
+    // The windows, the boxes and Qt's own buttons speak the language chosen
+    // here; numbers keep following the regional settings whatever it is.
+    installLanguage(chooseDesktopLanguage(languageRequested(QCoreApplication::arguments())));
     registerWindowFonts();
     installFontSubstitutions();
     app.setStyle(new HintStyle);

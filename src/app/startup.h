@@ -1,5 +1,5 @@
 #pragma once
-// Start-up and end of the program: the application object, Qt's translations,
+// Start-up and end of the program: the application object, the language,
 // the form set, the event loop. main() is this and nothing else; the
 // start-up benchmark runs the very same path.
 

@@ -1,5 +1,7 @@
 #include "failure.h"
 
+#include <QCoreApplication>
+
 Failure::Failure(FailureKind kind, QString text, int code)
     : m_kind(kind), m_text(std::move(text)), m_code(code), m_utf8(m_text.toUtf8())
 {
@@ -26,14 +28,16 @@ Failure inOutError(int code)
 
 Failure listOpenError(const QString &fileName)
 {
-    return Failure(FailureKind::EFOpenError, QStringLiteral("Nie mozna otworzyc pliku %1").arg(fileName));
+    return Failure(FailureKind::EFOpenError, QCoreApplication::translate("Failure",
+            "Nie mozna otworzyc pliku %1").arg(fileName));
 }
 
 // A named pipe or a device in the list's place: reading it could wait or run
 // for ever, so it is refused before anything is read or written.
 Failure notARegularFileError(const QString &fileName)
 {
-    return Failure(FailureKind::EInOutError, QStringLiteral("%1 nie jest zwykłym plikiem").arg(fileName));
+    return Failure(FailureKind::EInOutError, QCoreApplication::translate("Failure",
+            "%1 nie jest zwykłym plikiem").arg(fileName));
 }
 
 Failure convertError(const QString &text)
@@ -43,7 +47,8 @@ Failure convertError(const QString &text)
 
 Failure listIndexError(int index)
 {
-    return Failure(FailureKind::EStringListError, QStringLiteral("Lista indeksow poza granica (%1)").arg(index));
+    return Failure(FailureKind::EStringListError, QCoreApplication::translate("Failure",
+            "Lista indeksow poza granica (%1)").arg(index));
 }
 
 Failure invalidOpError()

@@ -2,6 +2,7 @@
 
 #include "light_demand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -73,45 +74,58 @@ FloorTexts floorTextsOf(const FloorFigures &figures, const LightingSettings &set
         return formatFixed(value, decimals, decimalSeparator);
     };
     if (!calculated) {
-        texts.verdict = u"Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym."_s;
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym.");
         return texts;
     }
     if (!figures.available) {
         texts.verdict = settings.lamps.isEmpty()
-                            ? u"Dodaj swoje lampy, aby zobaczyć, ile światła dochodzi do dna."_s
-                            : u"Tego akwarium model nie policzy: sprawdź jego wymiary."_s;
+                            ? QCoreApplication::translate("Lighting",
+                                    "Dodaj swoje lampy, aby zobaczyć, ile światła dochodzi do dna.")
+                            : QCoreApplication::translate("Lighting",
+                                    "Tego akwarium model nie policzy: sprawdź jego wymiary.");
         return texts;
     }
     const FloorLightSummary &summary = figures.summary;
-    texts.ppfd = u"średnio %1; środek %2; min. %3; maks. %4"_s.arg(number(summary.mean, 1), number(summary.centre, 1),
+    texts.ppfd = QCoreApplication::translate("Lighting",
+            "średnio %1; środek %2; min. %3; maks. %4").arg(number(summary.mean, 1), number(summary.centre, 1),
                                                               number(summary.minimum, 1), number(summary.maximum, 1));
     texts.coverage = number(100 * figures.coverage, 0) + u'%';
-    const QString share = u"%1% dna ma dość światła"_s.arg(number(100 * figures.share, 0));
+    const QString share = QCoreApplication::translate("Lighting",
+            "%1% dna ma dość światła").arg(number(100 * figures.share, 0));
     const QString need = number(figures.need, 1);
     if (figures.need <= 0)
-        texts.verdict = u"Brak zapotrzebowania na światło, nie ma czego porównać."_s;
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Brak zapotrzebowania na światło, nie ma czego porównać.");
     else if (figures.coverage < 0.8)
-        texts.verdict = u"Za mało światła przy dnie: średnio %1 z potrzebnych %2 µmol/m²/s; %3."_s.arg(
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Za mało światła przy dnie: średnio %1 z potrzebnych %2 µmol/m²/s; %3.").arg(
             number(summary.mean, 1), need, share);
     else if (figures.coverage < 1)
-        texts.verdict = u"Prawie wystarczy: średnio %1 z potrzebnych %2 µmol/m²/s; %3."_s.arg(number(summary.mean, 1),
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Prawie wystarczy: średnio %1 z potrzebnych %2 µmol/m²/s; %3.").arg(number(summary.mean, 1),
                                                                                            need, share);
     else if (figures.coverage <= 1.5)
-        texts.verdict = u"Twoje lampy wystarczą: %1 (potrzeba %2 µmol/m²/s)."_s.arg(share, need);
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Twoje lampy wystarczą: %1 (potrzeba %2 µmol/m²/s).").arg(share, need);
     else
-        texts.verdict = u"Twoje lampy dają dużo więcej światła, niż potrzeba: %1 (potrzeba %2 µmol/m²/s)."_s.arg(
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Twoje lampy dają dużo więcej światła, niż potrzeba: %1 (potrzeba %2 µmol/m²/s).").arg(
             share, need);
 
     if (!figures.hasLed)
-        texts.dimmer = u"brak lamp LED"_s;
+        texts.dimmer = QCoreApplication::translate("Lighting", "brak lamp LED");
     else if (!figures.dimmer.reachable)
-        texts.dimmer = u"nawet przy 100% za słabo"_s;
+        texts.dimmer = QCoreApplication::translate("Lighting", "nawet przy 100% za słabo");
     else
-        texts.dimmer = u"%1% (wtedy %2% dna ma dość światła)"_s.arg(figures.dimmer.percent)
+        texts.dimmer = QCoreApplication::translate("Lighting",
+                "%1% (wtedy %2% dna ma dość światła)").arg(figures.dimmer.percent)
                            .arg(number(100 * figures.dimmer.share, 0));
-    texts.dli = u"%1 mol/m²/dzień przy %2 h świecenia"_s.arg(number(figures.dli, 1)).arg(settings.hoursPerDay);
+    texts.dli = QCoreApplication::translate("Lighting",
+            "%1 mol/m²/dzień przy %2 h świecenia").arg(number(figures.dli, 1)).arg(settings.hoursPerDay);
     if (figures.co2Warning)
-        texts.co2 = u"Silne światło bez CO₂ sprzyja glonom: przy średnio %1 µmol/m²/s przy dnie dozuj CO₂ "
-                    "albo przyciemnij lampy."_s.arg(number(summary.mean, 0));
+        texts.co2 = QCoreApplication::translate("Lighting",
+                "Silne światło bez CO₂ sprzyja glonom: przy średnio %1 µmol/m²/s przy dnie dozuj CO₂ "
+                    "albo przyciemnij lampy.").arg(number(summary.mean, 0));
     return texts;
 }

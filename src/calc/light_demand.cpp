@@ -4,6 +4,7 @@
 #include "plant_name.h"
 #include "whole_number.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -112,22 +113,28 @@ QList<InputProblem> checkLightDemandInputs(const LightDemandInput &input)
     // Only a text without any character counts as missing: blanks are left
     // to the conversion, which names them.
     if (input.lengthText.isEmpty())
-        problems.append({QStringLiteral("Należy podać długość akwarium !??"), InputField::Length});
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać długość akwarium !??"), InputField::Length});
     if (input.widthText.isEmpty())
-        problems.append({QStringLiteral("Należy podać szerokość akwarium !??"), InputField::Width});
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać szerokość akwarium !??"), InputField::Width});
     if (input.tankHeightText.isEmpty())
-        problems.append({QStringLiteral("Należy podać wysokość akwarium !??"), InputField::TankHeight});
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać wysokość akwarium !??"), InputField::TankHeight});
     if (input.lampHeightText.isEmpty())
-        problems.append({QStringLiteral("Należy podać odległość oświetlenia od akwarium !??"),
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Należy podać odległość oświetlenia od akwarium !??"),
                          InputField::LampHeight});
     if (!problems.isEmpty())
         return problems;
 
     if (input.clarityText.isEmpty())
-        problems.append({QStringLiteral("Nie wybrano przejrzystości wody. Należy wybrać !??"),
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Nie wybrano przejrzystości wody. Należy wybrać !??"),
                          InputField::Clarity});
     else if (input.plantText.isEmpty())
-        problems.append({QStringLiteral("Nie wybrano żadnej rośliny. Należy je wprowadzić !??"),
+        problems.append({QCoreApplication::translate("LightDemand",
+                "Nie wybrano żadnej rośliny. Należy je wprowadzić !??"),
                          InputField::Plant});
     return problems;
 }
@@ -147,7 +154,7 @@ double selectLuxFigure(int luxOption, const PlantSelection &selection, LuxFindin
     }
 
     if (luxOption == Averaged) {
-        findings.resultPlantName = QStringLiteral("Wartości uśrednione");
+        findings.resultPlantName = QCoreApplication::translate("LightDemand", "Wartości uśrednione");
         // Thirty 32-bit values cannot overflow a 64-bit sum.
         std::int64_t sum = 0;
         int count = 0;

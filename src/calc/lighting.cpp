@@ -3,6 +3,8 @@
 #include "floor_light.h"
 #include "number_text.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -35,8 +37,8 @@ constexpr int ParDecimals = 1;
 QString lampTypeName(int lampType)
 {
     switch (lampType) {
-    case CompactLamps: return u"kompakty"_s;
-    case FluorescentTubes: return u"świetlówki"_s;
+    case CompactLamps: return QCoreApplication::translate("Lighting", "kompakty");
+    case FluorescentTubes: return QCoreApplication::translate("Lighting", "świetlówki");
     case HqiLamps: return u"HQI"_s;
     case LedLamps: return u"LED"_s;
     default: return {};
@@ -92,10 +94,10 @@ LightLevel parLevel(double par)
 QString lightLevelName(LightLevel level)
 {
     switch (level) {
-    case LightLevel::VeryLow: return u"bardzo niskie"_s;
-    case LightLevel::Low: return u"niskie"_s;
-    case LightLevel::Medium: return u"średnie"_s;
-    case LightLevel::High: return u"wysokie"_s;
+    case LightLevel::VeryLow: return QCoreApplication::translate("Lighting", "bardzo niskie");
+    case LightLevel::Low: return QCoreApplication::translate("Lighting", "niskie");
+    case LightLevel::Medium: return QCoreApplication::translate("Lighting", "średnie");
+    case LightLevel::High: return QCoreApplication::translate("Lighting", "wysokie");
     }
     return {};
 }
@@ -170,11 +172,20 @@ QString priceLabelText(long double pricePerKwh)
 {
     // A Polish sentence the form has always written with a comma, whatever
     // the desktop's number format.
-    return u"( "_s + decimalText(pricePerKwh, 2, 4, u',') + u" zł/KWh)"_s;
+    return QCoreApplication::translate("Lighting", "( %1 zł/KWh)").arg(decimalText(pricePerKwh, 2, 4, u','));
 }
 
 QString costHoursLabelText(int hoursPerDay)
 {
+    static const char *const source =
+        QT_TRANSLATE_N_NOOP("Lighting", "Przybliżony koszt miesięczny oświetlania przez %n godzin");
+    const QString translated = QCoreApplication::translate("Lighting", source, nullptr, hoursPerDay);
+    QString polish = QString::fromUtf8(source);
+    if (translated != QString(polish).replace(u"%n"_s, QString::number(hoursPerDay)))
+        return translated;
+    // Polish, the language of the sources, has three forms here; the source
+    // text can only hold one, so they are chosen here rather than by a
+    // translation.
     const int lastDigit = hoursPerDay % 10;
     const int lastTwo = hoursPerDay % 100;
     QString unit = u"godzin"_s;
@@ -182,7 +193,7 @@ QString costHoursLabelText(int hoursPerDay)
         unit = u"godzinę"_s;
     else if (lastDigit >= 2 && lastDigit <= 4 && !(lastTwo >= 12 && lastTwo <= 14))
         unit = u"godziny"_s;
-    return u"Przybliżony koszt miesięczny oświetlania przez %1 %2"_s.arg(hoursPerDay).arg(unit);
+    return polish.replace(u"%n godzin"_s, QString::number(hoursPerDay) + u' ' + unit);
 }
 
 LightDemandInput withSettings(LightDemandInput input, const LightingSettings &settings)
@@ -209,7 +220,8 @@ QString userLampsCostText(const UserLampsCost &cost, QChar decimalSeparator)
 {
     if (!(cost.watts > 0))
         return {};
-    return u"%1 W – %2 zł miesięcznie, %3 zł rocznie"_s.arg(wattsTextOf(cost.watts, decimalSeparator),
+    return QCoreApplication::translate("Lighting",
+            "%1 W – %2 zł miesięcznie, %3 zł rocznie").arg(wattsTextOf(cost.watts, decimalSeparator),
                                                            costTextOf(cost.monthlyCost, decimalSeparator),
                                                            costTextOf(cost.yearlyCost, decimalSeparator));
 }
@@ -260,7 +272,8 @@ LightingTexts lightingTextsOf(const LightingFigures &figures, QChar decimalSepar
 {
     LightingTexts texts;
     if (!figures.available) {
-        texts.verdict = u"Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym."_s;
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym.");
         return texts;
     }
     texts.lampType = lampTypeName(figures.lampType);
@@ -281,22 +294,23 @@ LightingTexts lightingTextsOf(const LightingFigures &figures, QChar decimalSepar
     const QString missing = formatFixed(figures.lumensNeeded - coverage.lampLumens, 0, decimalSeparator);
     switch (coverage.verdict) {
     case CoverageVerdict::NoLamps:
-        texts.verdict = u"Dodaj swoje lampy, aby sprawdzić, czy wystarczą."_s;
+        texts.verdict = QCoreApplication::translate("Lighting", "Dodaj swoje lampy, aby sprawdzić, czy wystarczą.");
         break;
     case CoverageVerdict::NothingNeeded:
-        texts.verdict = u"Brak zapotrzebowania na światło, nie ma czego porównać."_s;
+        texts.verdict = QCoreApplication::translate("Lighting",
+                "Brak zapotrzebowania na światło, nie ma czego porównać.");
         break;
     case CoverageVerdict::TooLittle:
-        texts.verdict = u"Za mało światła: brakuje około %1 lm."_s.arg(missing);
+        texts.verdict = QCoreApplication::translate("Lighting", "Za mało światła: brakuje około %1 lm.").arg(missing);
         break;
     case CoverageVerdict::NearlyEnough:
-        texts.verdict = u"Prawie wystarczy: brakuje około %1 lm."_s.arg(missing);
+        texts.verdict = QCoreApplication::translate("Lighting", "Prawie wystarczy: brakuje około %1 lm.").arg(missing);
         break;
     case CoverageVerdict::Enough:
-        texts.verdict = u"Twoje lampy wystarczą."_s;
+        texts.verdict = QCoreApplication::translate("Lighting", "Twoje lampy wystarczą.");
         break;
     case CoverageVerdict::Plenty:
-        texts.verdict = u"Twoje lampy dają dużo więcej światła, niż potrzeba."_s;
+        texts.verdict = QCoreApplication::translate("Lighting", "Twoje lampy dają dużo więcej światła, niż potrzeba.");
         break;
     }
     return texts;

@@ -4,6 +4,7 @@
 #include "light_demand.h"
 #include "lighting.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -229,7 +230,7 @@ QString decimalText(long double value, int minDecimals, int maxDecimals, QChar d
 
 Entry<long double> parsePricePerKwh(const QString &text)
 {
-    const QString message = u"Podaj cenę energii od 0 do 100 zł za kWh !!"_s;
+    const QString message = QCoreApplication::translate("Lighting", "Podaj cenę energii od 0 do 100 zł za kWh !!");
     const std::optional<Decimal> number = parseDecimal(text);
     if (!number)
         return refused<long double>(message);
@@ -241,7 +242,8 @@ Entry<long double> parsePricePerKwh(const QString &text)
 
 Entry<int> parseHoursPerDay(const QString &text)
 {
-    const QString message = u"Podaj liczbę godzin świecenia dziennie, od 1 do 24 !!"_s;
+    const QString message = QCoreApplication::translate("Lighting",
+            "Podaj liczbę godzin świecenia dziennie, od 1 do 24 !!");
     const std::optional<Decimal> number = parseDecimal(text);
     if (!number)
         return refused<int>(message);
@@ -254,41 +256,46 @@ Entry<int> parseHoursPerDay(const QString &text)
 Entry<double> parseLedEfficacy(const QString &text)
 {
     return parseInRange(text, LedEfficacyDecimals, MinLedEfficacy, MaxLedEfficacy,
-                        u"Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!"_s);
+                        QCoreApplication::translate("Lighting",
+                                "Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!"));
 }
 
 Entry<double> parseLampWatts(const QString &text)
 {
     return parseInRange(text, LampWattsDecimals, MinLampWatts, MaxLampWatts,
-                        u"Podaj moc lampy od 0,1 do 2000 W !!"_s);
+                        QCoreApplication::translate("Lighting", "Podaj moc lampy od 0,1 do 2000 W !!"));
 }
 
 Entry<double> parseLampLumens(const QString &text)
 {
     return parseInRange(text, LampLumensDecimals, MinLampLumens, MaxLampLumens,
-                        u"Podaj strumień świetlny lampy od 1 do 500000 lm !!"_s);
+                        QCoreApplication::translate("Lighting", "Podaj strumień świetlny lampy od 1 do 500000 lm !!"));
 }
 
 Entry<double> parseLampLength(const QString &text)
 {
-    return parseInRange(text, 0, 0, MaxLampLengthCm, u"Podaj długość lampy od 0 do 500 cm (0: lampa punktowa) !!"_s);
+    return parseInRange(text, 0, 0, MaxLampLengthCm, QCoreApplication::translate("Lighting",
+            "Podaj długość lampy od 0 do 500 cm (0: lampa punktowa) !!"));
 }
 
 Entry<double> parseBeamAngle(const QString &text)
 {
-    return parseInRange(text, 0, MinBeamAngleDeg, MaxBeamAngleDeg, u"Podaj kąt świecenia lampy od 10 do 180° !!"_s);
+    return parseInRange(text, 0, MinBeamAngleDeg, MaxBeamAngleDeg, QCoreApplication::translate("Lighting",
+            "Podaj kąt świecenia lampy od 10 do 180° !!"));
 }
 
 Entry<int> parseDimmerPercent(const QString &text)
 {
-    const Entry<double> entry = parseInRange(text, 0, 1, 100, u"Podaj ustawienie ściemniacza od 1 do 100 % !!"_s);
+    const Entry<double> entry = parseInRange(text, 0, 1, 100, QCoreApplication::translate("Lighting",
+            "Podaj ustawienie ściemniacza od 1 do 100 % !!"));
     return {entry.value ? std::optional<int>(static_cast<int>(*entry.value)) : std::nullopt, entry.message};
 }
 
 Entry<int> parseWallPercent(const QString &text)
 {
     const Entry<double> entry =
-        parseInRange(text, 0, 0, 100, u"Podaj, ile światła oddają szyby boczne: od 0 do 100 % !!"_s);
+        parseInRange(text, 0, 0, 100, QCoreApplication::translate("Lighting",
+                "Podaj, ile światła oddają szyby boczne: od 0 do 100 % !!"));
     return {entry.value ? std::optional<int>(static_cast<int>(*entry.value)) : std::nullopt, entry.message};
 }
 
@@ -298,7 +305,7 @@ Entry<bool> parseYesNo(const QString &text)
         return {true, {}};
     if (text.trimmed() == u"0"_s)
         return {false, {}};
-    return refused<bool>(u"Wybierz tak albo nie !!"_s);
+    return refused<bool>(QCoreApplication::translate("Lighting", "Wybierz tak albo nie !!"));
 }
 
 std::optional<WindowPlace> parseWindowPlace(const QString &text)

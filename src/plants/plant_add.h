@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// The nine light classes of the add window, as its list shows them.
+// The nine light classes of the add window, as its list shows them in the
+// language spoken (lightClassItems) and in Polish.
+QStringList lightClassItems();
 extern const QStringList LightClassItems;
 // "200" ... "3500" for classes 0 to 8; empty for any other index.
 QString lightClassLuxText(int lightClass);

@@ -5,6 +5,8 @@
 #include "plant_name.h"
 #include "plant_order.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -16,6 +18,22 @@ std::size_t slotIndex(int slot)
 }
 
 } // namespace
+
+QString plantAlreadyChosenMessage()
+{
+    return QCoreApplication::translate("PlantList", "Taka roślina jest już wybrana!! Wybierz inną lub wylicz dane");
+}
+
+QString notAnItemMessage()
+{
+    return QCoreApplication::translate("PlantList", "Nie można nic dopisywać. Należy wybrać spośród istniejących!??");
+}
+
+QString selectionFullMessage()
+{
+    return QCoreApplication::translate("PlantList",
+                                       "Można wybrać najwyżej 30 roślin!! Usuń którąś z wybranych lub wylicz dane");
+}
 
 PlantPickItems::PlantPickItems(const QLocale &locale) : m_locale(locale) { }
 

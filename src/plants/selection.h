@@ -55,12 +55,10 @@ private:
     mutable QHash<QString, qsizetype> m_firstIndex;
 };
 
-inline const QString PlantAlreadyChosenMessage =
-    QStringLiteral("Taka roślina jest już wybrana!! Wybierz inną lub wylicz dane");
-inline const QString NotAnItemMessage =
-    QStringLiteral("Nie można nic dopisywać. Należy wybrać spośród istniejących!??");
-inline const QString SelectionFullMessage =
-    QStringLiteral("Można wybrać najwyżej 30 roślin!! Usuń którąś z wybranych lub wylicz dane");
+// The notices of a pick, in the language spoken.
+QString plantAlreadyChosenMessage();
+QString notAnItemMessage();
+QString selectionFullMessage();
 
 class PlantSelectionModel {
 public:
@@ -68,9 +66,9 @@ public:
 
     enum class PickOutcome {
         Nothing,       // the pick box shows no text
-        NotAnItem,     // NotAnItemMessage; the pick box is to be cleared
-        AlreadyChosen, // PlantAlreadyChosenMessage; nothing changed
-        SelectionFull, // SelectionFullMessage; nothing changed
+        NotAnItem,     // notAnItemMessage(); the pick box is to be cleared
+        AlreadyChosen, // plantAlreadyChosenMessage(); nothing changed
+        SelectionFull, // selectionFullMessage(); nothing changed
         Listed,        // pickText is the new last line; readPickedLux comes next
     };
     struct Pick {

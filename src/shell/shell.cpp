@@ -393,7 +393,7 @@ void runGuarded(const std::function<void()> &handler) noexcept
         } catch (const std::exception &error) {
             showFailure(QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            showFailure(QStringLiteral("Nieznany błąd"));
+            showFailure(QCoreApplication::translate("Shell", "Nieznany błąd"));
         }
     } catch (...) {
         // Showing the box itself failed; there is nothing left to tell the user with.

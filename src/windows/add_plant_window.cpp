@@ -26,7 +26,7 @@ AddPlantWindow::AddPlantWindow(PlantList &plantList, QWidget *owner)
 
     // The light classes are the add operation's own list: the text of the
     // chosen item is checked against it.
-    m_ui->CBWymag->addItems(LightClassItems);
+    m_ui->CBWymag->addItems(lightClassItems());
     for (int i = 0; i < m_ui->CBWymag->count(); ++i)
         m_ui->CBWymag->setItemData(i, QSize(0, 16), Qt::SizeHintRole);
     clearComboBox(m_ui->CBWymag);

@@ -87,20 +87,20 @@ void DeletePlantWindow::sbRezygnClick()
 
 void DeletePlantWindow::sbSkasujClick()
 {
-    if (!askYesNo(QStringLiteral("Czy na pewno chcesz skasować ?"), QStringLiteral("Kasowanie rośliny z bazy"))) {
-        showNotice(QStringLiteral("Pozostawiono  dane bez zmiany"));
+    if (!askYesNo(tr("Czy na pewno chcesz skasować ?"), tr("Kasowanie rośliny z bazy"))) {
+        showNotice(tr("Pozostawiono  dane bez zmiany"));
         resetChoice();
         m_ui->ListaRoslin->setFocus(Qt::OtherFocusReason);
         return;
     }
 
     if (removePlantLine(m_lineToDelete)) {
-        showNotice(QStringLiteral("Skasowano wybraną przez Ciebie roślinę"));
+        showNotice(tr("Skasowano wybraną przez Ciebie roślinę"));
         resetChoice();
         m_lines->setStringList({});
         reloadList();
     } else {
-        showNotice(QStringLiteral("Operacja kasowania nieudana. Pozostawiono stan poprzedni"));
+        showNotice(tr("Operacja kasowania nieudana. Pozostawiono stan poprzedni"));
         resetChoice();
     }
     m_ui->ListaRoslin->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "number_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -74,10 +75,11 @@ QString FloorMap::cellText(int column, int row) const
         return {};
     const auto cm = [this](double metres) { return formatFixed(100 * metres, 0, m_decimalSeparator); };
     const double value = map.at(column, row);
-    return u"Długość %1–%2 cm, szerokość %3–%4 cm: %5 µmol/m²/s%6"_s.arg(
-        cm(column * map.cellLengthM), cm((column + 1) * map.cellLengthM), cm(row * map.cellWidthM),
-        cm((row + 1) * map.cellWidthM), formatFixed(value, 1, m_decimalSeparator),
-        value < m_figures.need ? u", za mało"_s : QString());
+    const QString text = value < m_figures.need
+        ? QCoreApplication::translate("LampsWindow", "Długość %1–%2 cm, szerokość %3–%4 cm: %5 µmol/m²/s, za mało")
+        : QCoreApplication::translate("LampsWindow", "Długość %1–%2 cm, szerokość %3–%4 cm: %5 µmol/m²/s");
+    return text.arg(cm(column * map.cellLengthM), cm((column + 1) * map.cellLengthM), cm(row * map.cellWidthM),
+                    cm((row + 1) * map.cellWidthM), formatFixed(value, 1, m_decimalSeparator));
 }
 
 QSize FloorMap::sizeHint() const
@@ -152,7 +154,8 @@ void FloorMap::paintEvent(QPaintEvent *)
     painter.setPen(colours.color(QPalette::WindowText));
     if (m_figures.map.isEmpty()) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                         u"Mapa pojawi się po obliczeniu w oknie głównym, gdy dodasz swoje lampy."_s);
+                         QCoreApplication::translate("LampsWindow",
+                                 "Mapa pojawi się po obliczeniu w oknie głównym, gdy dodasz swoje lampy."));
         return;
     }
     const double top = scaleTop();
@@ -212,7 +215,8 @@ void FloorMap::paintEvent(QPaintEvent *)
     painter.drawRect(sample.adjusted(0, 0, -1, -1));
     painter.drawText(QRect(sample.right() + 4, bar.top() - 3, legend.right() - sample.right() - 4, 32),
                      Qt::AlignLeft | Qt::TextWordWrap,
-                     u"poniżej %1"_s.arg(formatFixed(m_figures.need, 1, m_decimalSeparator)));
+                     QCoreApplication::translate("LampsWindow",
+                             "poniżej %1").arg(formatFixed(m_figures.need, 1, m_decimalSeparator)));
 }
 
 void FloorMap::mouseMoveEvent(QMouseEvent *event)
@@ -276,11 +280,12 @@ void FloorMap::describe()
 {
     QString text;
     if (m_figures.map.isEmpty())
-        text = u"Brak danych"_s;
+        text = QCoreApplication::translate("LampsWindow", "Brak danych");
     else if (m_cursor.x() >= 0)
         text = cellText(m_cursor.x(), m_cursor.y());
     else
-        text = u"%1 na %2 pól; strzałki przechodzą po polach"_s.arg(columns()).arg(rows());
+        text = QCoreApplication::translate("LampsWindow",
+                "%1 na %2 pól; strzałki przechodzą po polach").arg(columns()).arg(rows());
     if (text == accessibleDescription())
         return;
     setAccessibleDescription(text);

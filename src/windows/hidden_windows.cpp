@@ -17,7 +17,7 @@ StartWindow::StartWindow(QWidget *owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(titleWithVersion(QStringLiteral("Fitolum - wersja %1")));
+    setWindowTitle(titleWithVersion(tr("Fitolum - wersja %1")));
     setFont(windowFont());
     resize(innerSizeOf(800, 601));
     centreOnScreen(this);

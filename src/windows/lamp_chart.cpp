@@ -1,5 +1,6 @@
 #include "lamp_chart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -56,14 +57,16 @@ QSize LampChart::minimumSizeHint() const
 void LampChart::describe()
 {
     if (m_bars.isEmpty()) {
-        setAccessibleDescription(u"Brak danych"_s);
+        setAccessibleDescription(QCoreApplication::translate("LampsWindow", "Brak danych"));
         return;
     }
     QStringList parts;
     for (const LampTypeFigures &bar : m_bars) {
-        parts.append(u"%1%2: %3 W, %4 zł miesięcznie"_s.arg(
-            lampTypeName(bar.lampType), bar.lampType == m_chosenType ? u" (wybrane)"_s : QString(),
-            formatFixed(bar.watts, 0, m_separator), formatFixed(bar.monthlyCost, 2, m_separator)));
+        const QString text = bar.lampType == m_chosenType
+            ? QCoreApplication::translate("LampsWindow", "%1 (wybrane): %2 W, %3 zł miesięcznie")
+            : QCoreApplication::translate("LampsWindow", "%1: %2 W, %3 zł miesięcznie");
+        parts.append(text.arg(lampTypeName(bar.lampType), formatFixed(bar.watts, 0, m_separator),
+                              formatFixed(bar.monthlyCost, 2, m_separator)));
     }
     setAccessibleDescription(parts.join(u"; "_s));
 }
@@ -83,12 +86,13 @@ void LampChart::paintEvent(QPaintEvent *)
     painter.setPen(colours.color(QPalette::Text));
     if (m_bars.isEmpty()) {
         painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                         u"Wykres pojawi się po obliczeniu w oknie głównym (przycisk „Wylicz”)."_s);
+                         QCoreApplication::translate("LampsWindow",
+                                 "Wykres pojawi się po obliczeniu w oknie głównym (przycisk „Wylicz”)."));
         return;
     }
 
-    Group watts{u"Moc (W)"_s, {}, 0};
-    Group costs{u"Koszt miesięczny (zł)"_s, {}, 2};
+    Group watts{QCoreApplication::translate("LampsWindow", "Moc (W)"), {}, 0};
+    Group costs{QCoreApplication::translate("LampsWindow", "Koszt miesięczny (zł)"), {}, 2};
     for (const LampTypeFigures &bar : m_bars) {
         watts.values.append(bar.watts);
         costs.values.append(bar.monthlyCost);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHideEvent>
@@ -96,14 +97,15 @@ void nameAfterLabel(QWidget *control, QLabel *label)
 QString defaultsText(QChar decimalSeparator)
 {
     const LightingSettings defaults;
-    return u"cena %1 zł/kWh, %2 godzin świecenia dziennie, LED %3 lm/W"_s.arg(
+    return QCoreApplication::translate("LampsWindow", "cena %1 zł/kWh, %2 godzin świecenia dziennie, LED %3 lm/W").arg(
         decimalText(defaults.pricePerKwh, 2, 4, decimalSeparator), QString::number(defaults.hoursPerDay),
         decimalText(defaults.ledEfficacy, 0, 2, decimalSeparator));
 }
 
 QString notARegularFileText(const LightingSettingsStore &store)
 {
-    return u"Plik ustawień %1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane ani w nim zapisywane."_s
+    return QCoreApplication::translate("LampsWindow",
+            "Plik ustawień %1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane ani w nim zapisywane.")
         .arg(store.fileName());
 }
 
@@ -116,12 +118,15 @@ QString loadStatusText(const LightingSettingsStore &store)
     case SettingsLoad::Missing: return {};
     case SettingsLoad::NotRegularFile: return notARegularFileText(store);
     case SettingsLoad::TooLarge:
-        return u"Plik ustawień %1 ma ponad 1 MB i nie został odczytany: obowiązują ustawienia domyślne."_s.arg(
+        return QCoreApplication::translate("LampsWindow",
+                "Plik ustawień %1 ma ponad 1 MB i nie został odczytany: obowiązują ustawienia domyślne.").arg(
             store.fileName());
     case SettingsLoad::Damaged:
-        return u"Plik ustawień %1 jest częściowo uszkodzony: odczytano z niego, co się dało."_s.arg(store.fileName());
+        return QCoreApplication::translate("LampsWindow",
+                "Plik ustawień %1 jest częściowo uszkodzony: odczytano z niego, co się dało.").arg(store.fileName());
     case SettingsLoad::Unreadable:
-        return u"Nie można odczytać pliku ustawień %1: obowiązują ustawienia domyślne."_s.arg(store.fileName());
+        return QCoreApplication::translate("LampsWindow",
+                "Nie można odczytać pliku ustawień %1: obowiązują ustawienia domyślne.").arg(store.fileName());
     }
     return {};
 }
@@ -135,13 +140,17 @@ QString saveStatusText(const LightingSettingsStore &store)
     switch (store.lastSave()) {
     case SettingsSave::Saved: return {};
     case SettingsSave::SavedWithBackup:
-        return u"Poprzedni plik ustawień, którego nie dało się odczytać w całości, zachowano jako %1."_s.arg(
+        return QCoreApplication::translate("LampsWindow",
+                "Poprzedni plik ustawień, którego nie dało się odczytać w całości, zachowano jako %1.").arg(
             store.backupFileName());
     case SettingsSave::LockBusy:
-        return u"Nie zapisano ustawień w pliku %1, bo zapisuje go inna kopia programu: zmiana obowiązuje do końca tej pracy."_s
+        return QCoreApplication::translate("LampsWindow",
+                "Nie zapisano ustawień w pliku %1, bo zapisuje go inna kopia programu: zmiana obowiązuje do końca "
+                "tej pracy.")
             .arg(store.fileName());
     case SettingsSave::NotRegularFile: return notARegularFileText(store);
-    case SettingsSave::Failed: return u"Nie można zapisać ustawień w pliku %1."_s.arg(store.fileName());
+    case SettingsSave::Failed: return QCoreApplication::translate("LampsWindow",
+            "Nie można zapisać ustawień w pliku %1.").arg(store.fileName());
     }
     return {};
 }
@@ -152,7 +161,7 @@ LampsWindow::LampsWindow(QWidget *owner, std::unique_ptr<LightingSettingsStore> 
     : QWidget(owner, Qt::Window), m_store(std::move(store))
 {
     setObjectName(u"Form6"_s);
-    setWindowTitle(u"Lampy i koszty"_s);
+    setWindowTitle(QCoreApplication::translate("LampsWindow", "Lampy i koszty"));
     setFont(windowFont());
     exposeAsWindow(this, false);
     if (!m_store)
@@ -219,7 +228,7 @@ void LampsWindow::build()
     auto *root = new QVBoxLayout(page);
     root->setContentsMargins(8, 4, 8, 8);
 
-    m_labTytul = makeLabel(page, "LabTytul", u"Lampy i koszty"_s, {});
+    m_labTytul = makeLabel(page, "LabTytul", QCoreApplication::translate("LampsWindow", "Lampy i koszty"), {});
     m_labTytul->setFont(pixelFont(TitleFontFamily, 27, true));
     root->addWidget(m_labTytul, 0, Qt::AlignHCenter);
 
@@ -233,30 +242,39 @@ void LampsWindow::build()
 
     QFrame *panel1 = addPanel(page, "Panel1");
     auto *settingsGrid = new QGridLayout(panel1);
-    QLabel *labCena = addCaption(panel1, "LabCena", u"&Cena energii (zł/kWh):"_s, true);
+    QLabel *labCena = addCaption(panel1, "LabCena", QCoreApplication::translate("LampsWindow",
+            "&Cena energii (zł/kWh):"), true);
     m_eCenaKWh = addInput(panel1, "ECenaKWh");
-    QLabel *labGodziny = addCaption(panel1, "LabGodziny", u"&Godziny świecenia dziennie:"_s, true);
+    QLabel *labGodziny = addCaption(panel1, "LabGodziny", QCoreApplication::translate("LampsWindow",
+            "&Godziny świecenia dziennie:"), true);
     m_eGodziny = addInput(panel1, "EGodziny");
-    QLabel *labLed = addCaption(panel1, "LabWydajLED", u"&Skuteczność lamp LED (lm/W):"_s, true);
+    QLabel *labLed = addCaption(panel1, "LabWydajLED", QCoreApplication::translate("LampsWindow",
+            "&Skuteczność lamp LED (lm/W):"), true);
     m_eWydajLED = addInput(panel1, "EWydajLED");
-    m_sbDomyslne = makeSpeedButton(panel1, "SBDomyslne", u"Przywróć &domyślne"_s, {});
-    m_sbDomyslne->setToolTip(u"Ustawienia domyślne: "_s + defaultsText(m_decimalSeparator) + u", bez listy lamp"_s);
+    m_sbDomyslne = makeSpeedButton(panel1, "SBDomyslne", QCoreApplication::translate("LampsWindow",
+            "Przywróć &domyślne"), {});
+    m_sbDomyslne->setToolTip(QCoreApplication::translate("LampsWindow", "Ustawienia domyślne: %1, bez listy lamp")
+                                 .arg(defaultsText(m_decimalSeparator)));
     settingsGrid->addWidget(labCena, 0, 0);
     settingsGrid->addWidget(m_eCenaKWh, 0, 1);
     settingsGrid->addWidget(labGodziny, 1, 0);
     settingsGrid->addWidget(m_eGodziny, 1, 1);
     settingsGrid->addWidget(labLed, 2, 0);
     settingsGrid->addWidget(m_eWydajLED, 2, 1);
-    QLabel *labDimmer = addCaption(panel1, "LabSciemniacz", u"Śc&iemniacz lamp LED (%):"_s, true);
+    QLabel *labDimmer = addCaption(panel1, "LabSciemniacz", QCoreApplication::translate("LampsWindow",
+            "Śc&iemniacz lamp LED (%):"), true);
     m_eSciemniacz = addInput(panel1, "ESciemniacz");
-    QLabel *labWalls = addCaption(panel1, "LabOdbicie", u"Od&bicie od szyb bocznych (%):"_s, true);
+    QLabel *labWalls = addCaption(panel1, "LabOdbicie", QCoreApplication::translate("LampsWindow",
+            "Od&bicie od szyb bocznych (%):"), true);
     m_eOdbicie = addInput(panel1, "EOdbicie");
-    m_eOdbicie->setToolTip(u"Ile światła odbitego szyby boczne oddają roślinom: brud, rysy i tło zabierają "
-                         "resztę (0: nic)"_s);
-    QLabel *labCo2 = addCaption(panel1, "LabCO2", u"Dozowa&nie CO₂:"_s, true);
+    m_eOdbicie->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Ile światła odbitego szyby boczne oddają roślinom: brud, rysy i tło zabierają "
+                         "resztę (0: nic)"));
+    QLabel *labCo2 = addCaption(panel1, "LabCO2", QCoreApplication::translate("LampsWindow", "Dozowa&nie CO₂:"), true);
     m_cbCO2 = new QComboBox(panel1);
     m_cbCO2->setObjectName(u"CBCO2"_s);
-    m_cbCO2->addItems({u"nie"_s, u"tak"_s});
+    m_cbCO2->addItems({QCoreApplication::translate("LampsWindow",
+            "nie"), QCoreApplication::translate("LampsWindow", "tak")});
     settingsGrid->addWidget(labDimmer, 3, 0);
     settingsGrid->addWidget(m_eSciemniacz, 3, 1);
     settingsGrid->addWidget(labWalls, 4, 0);
@@ -281,13 +299,18 @@ void LampsWindow::build()
         QLineEdit **field;
         const char *name;
     } outputs[] = {
-        {"LabRodzaj", u"Rodzaj oświetlenia w obliczeniu:"_s, &m_eRodzaj, "ERodzaj"},
-        {"LabWaty", u"Ilość watów:"_s, &m_eWaty, "EWaty"},
-        {"LabKosztMies", u"Koszt miesięczny (zł):"_s, &m_eKosztMies, "EKosztMies"},
-        {"LabKosztRok", u"Koszt roczny (zł):"_s, &m_eKosztRok, "EKosztRok"},
-        {"LabLumeny", u"Potrzebny strumień świetlny (lm):"_s, &m_eLumeny, "ELumeny"},
-        {"LabLmLitr", u"Lumeny na litr (szacunkowo):"_s, &m_eLmLitr, "ELmLitr"},
-        {"LabPAR", u"PAR przy dnie, µmol/m²/s (szacunkowo):"_s, &m_ePAR, "EPAR"},
+        {"LabRodzaj", QCoreApplication::translate("LampsWindow",
+                "Rodzaj oświetlenia w obliczeniu:"), &m_eRodzaj, "ERodzaj"},
+        {"LabWaty", QCoreApplication::translate("LampsWindow", "Ilość watów:"), &m_eWaty, "EWaty"},
+        {"LabKosztMies", QCoreApplication::translate("LampsWindow",
+                "Koszt miesięczny (zł):"), &m_eKosztMies, "EKosztMies"},
+        {"LabKosztRok", QCoreApplication::translate("LampsWindow", "Koszt roczny (zł):"), &m_eKosztRok, "EKosztRok"},
+        {"LabLumeny", QCoreApplication::translate("LampsWindow",
+                "Potrzebny strumień świetlny (lm):"), &m_eLumeny, "ELumeny"},
+        {"LabLmLitr", QCoreApplication::translate("LampsWindow",
+                "Lumeny na litr (szacunkowo):"), &m_eLmLitr, "ELmLitr"},
+        {"LabPAR", QCoreApplication::translate("LampsWindow",
+                "PAR przy dnie, µmol/m²/s (szacunkowo):"), &m_ePAR, "EPAR"},
     };
     int row = 0;
     for (const auto &output : outputs) {
@@ -299,54 +322,67 @@ void LampsWindow::build()
         ++row;
     }
     QLabel *note = addCaption(panel2, "LabSzacunek",
-                              u"Lumeny na litr i PAR to szacunki: pasma niskie, średnie i wysokie\n"
-                              "według poradników akwarystycznych."_s);
+                              QCoreApplication::translate("LampsWindow",
+                                      "Lumeny na litr i PAR to szacunki: pasma niskie, średnie i wysokie\n"
+                              "według poradników akwarystycznych."));
     resultGrid->addWidget(note, row, 0, 1, 2);
     resultGrid->setColumnStretch(1, 1);
     left->addWidget(panel2, 1);
 
     QFrame *panel3 = addPanel(page, "Panel3");
     auto *lampGrid = new QGridLayout(panel3);
-    QLabel *labTyp = addCaption(panel3, "LabTypLampy", u"&Rodzaj lampy:"_s, true);
+    QLabel *labTyp = addCaption(panel3, "LabTypLampy", QCoreApplication::translate("LampsWindow",
+            "&Rodzaj lampy:"), true);
     m_cbTypLampy = new QComboBox(panel3);
     m_cbTypLampy->setObjectName(u"CBTypLampy"_s);
     for (const int lampType : LampTypesInOrder)
         m_cbTypLampy->addItem(lampTypeName(lampType), lampType);
     m_cbTypLampy->setCurrentIndex(m_cbTypLampy->findData(LedLamps));
-    QLabel *labMoc = addCaption(panel3, "LabMocLampy", u"&Moc lub strumień:"_s, true);
+    QLabel *labMoc = addCaption(panel3, "LabMocLampy", QCoreApplication::translate("LampsWindow",
+            "&Moc lub strumień:"), true);
     m_eMocLampy = addInput(panel3, "EMocLampy");
     QLabel *labJedn = addCaption(panel3, "LabJednostka", u"&Jednostka:"_s, true);
     m_cbJednostka = new QComboBox(panel3);
     m_cbJednostka->setObjectName(u"CBJednostka"_s);
     m_cbJednostka->addItems({u"W"_s, u"lm"_s});
-    m_sbDodajLampe = makeSpeedButton(panel3, "SBDodajLampe", u"Dodaj &lampę"_s, {});
-    QLabel *labLampy = addCaption(panel3, "LabLampy", u"&Twoje lampy:"_s, true);
+    m_sbDodajLampe = makeSpeedButton(panel3, "SBDodajLampe", QCoreApplication::translate("LampsWindow",
+            "Dodaj &lampę"), {});
+    QLabel *labLampy = addCaption(panel3, "LabLampy", QCoreApplication::translate("LampsWindow",
+            "&Twoje lampy:"), true);
     m_listLampy = new LampList(panel3);
     m_listLampy->setObjectName(u"ListLampy"_s);
     m_listLampy->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listLampy->setUniformItemSizes(true);
     m_listLampy->setMinimumHeight(70);
-    m_listLampy->setToolTip(u"Klawisz Delete usuwa zaznaczoną lampę"_s);
-    m_sbUsunLampe = makeSpeedButton(panel3, "SBUsunLampe", u"&Usuń lampę"_s, {});
-    QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", u"Dług&ość lampy (cm):"_s, true);
+    m_listLampy->setToolTip(QCoreApplication::translate("LampsWindow", "Klawisz Delete usuwa zaznaczoną lampę"));
+    m_sbUsunLampe = makeSpeedButton(panel3, "SBUsunLampe", QCoreApplication::translate("LampsWindow",
+            "&Usuń lampę"), {});
+    QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow",
+            "Dług&ość lampy (cm):"), true);
     m_eDlugoscLampy = addInput(panel3, "EDlugoscLampy");
-    m_eDlugoscLampy->setPlaceholderText(u"domyślna"_s);
-    m_eDlugoscLampy->setToolTip(u"Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; "
-                              "0: lampa punktowa"_s);
-    QLabel *labBeam = addCaption(panel3, "LabKatLampy", u"&Kąt świecenia (°):"_s, true);
+    m_eDlugoscLampy->setPlaceholderText(QCoreApplication::translate("LampsWindow", "domyślna"));
+    m_eDlugoscLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; "
+                              "0: lampa punktowa"));
+    QLabel *labBeam = addCaption(panel3, "LabKatLampy", QCoreApplication::translate("LampsWindow",
+            "&Kąt świecenia (°):"), true);
     m_eKatLampy = addInput(panel3, "EKatLampy");
     m_eKatLampy->setText(u"120"_s);
-    m_eKatLampy->setToolTip(u"Pełny kąt, przy którym jasność spada o połowę"_s);
-    QLabel *labPokrycie = addCaption(panel3, "LabPokrycie", u"Pokrycie zapotrzebowania:"_s, true);
+    m_eKatLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Pełny kąt, przy którym jasność spada o połowę"));
+    QLabel *labPokrycie = addCaption(panel3, "LabPokrycie", QCoreApplication::translate("LampsWindow",
+            "Pokrycie zapotrzebowania:"), true);
     QLabel *labOldRule = addCaption(panel3, "LabDawnaRegula",
-                                    u"Dawna reguła lumenów (jak w oknie głównym):"_s);
+                                    QCoreApplication::translate("LampsWindow",
+                                            "Dawna reguła lumenów (jak w oknie głównym):"));
     m_ePokrycie = addOutput(panel3, "EPokrycie");
     m_ePokrycie->setMaximumWidth(90);
     m_labWerdykt = addCaption(panel3, "LabWerdykt", QString(), true);
     m_labWerdykt->setWordWrap(true);
     m_labWerdykt->setMinimumHeight(2 * QFontMetrics(m_labWerdykt->font()).height());
-    m_labWerdykt->setAccessibleName(u"Ocena lamp"_s);
-    QLabel *labKoszt = addCaption(panel3, "LabKosztLamp", u"Moc i koszt Twoich lamp:"_s, true);
+    m_labWerdykt->setAccessibleName(QCoreApplication::translate("LampsWindow", "Ocena lamp"));
+    QLabel *labKoszt = addCaption(panel3, "LabKosztLamp", QCoreApplication::translate("LampsWindow",
+            "Moc i koszt Twoich lamp:"), true);
     m_eKosztLamp = addOutput(panel3, "EKosztLamp");
 
     lampGrid->addWidget(labTyp, 0, 0);
@@ -372,7 +408,7 @@ void LampsWindow::build()
     lampGrid->setRowStretch(7, 1);
     nameAfterLabel(m_eDlugoscLampy, labLength);
     nameAfterLabel(m_eKatLampy, labBeam);
-    m_ePokrycie->setAccessibleDescription(u"według dawnej reguły lumenów"_s);
+    m_ePokrycie->setAccessibleDescription(QCoreApplication::translate("LampsWindow", "według dawnej reguły lumenów"));
     nameAfterLabel(m_cbTypLampy, labTyp);
     nameAfterLabel(m_eMocLampy, labMoc);
     nameAfterLabel(m_cbJednostka, labJedn);
@@ -383,7 +419,8 @@ void LampsWindow::build()
 
     QFrame *panel4 = addPanel(page, "Panel4");
     auto *chartBox = new QVBoxLayout(panel4);
-    QLabel *labWykres = addCaption(panel4, "LabWykres", u"&Wykres: moc i koszt dla każdego rodzaju lamp"_s, true);
+    QLabel *labWykres = addCaption(panel4, "LabWykres", QCoreApplication::translate("LampsWindow",
+            "&Wykres: moc i koszt dla każdego rodzaju lamp"), true);
     m_panelWykres = new LampChart(panel4);
     m_panelWykres->setObjectName(u"PanelWykres"_s);
     m_panelWykres->setFont(windowFont());
@@ -394,8 +431,8 @@ void LampsWindow::build()
     // speed buttons choose which of them it shows.
     auto *right = new QVBoxLayout;
     auto *switches = new QHBoxLayout;
-    m_sbWykres = makeSpeedButton(page, "SBWykres", u"W&ykres"_s, {});
-    m_sbMapa = makeSpeedButton(page, "SBMapa", u"M&apa dna"_s, {});
+    m_sbWykres = makeSpeedButton(page, "SBWykres", QCoreApplication::translate("LampsWindow", "W&ykres"), {});
+    m_sbMapa = makeSpeedButton(page, "SBMapa", QCoreApplication::translate("LampsWindow", "M&apa dna"), {});
     m_panelWyniki = new QStackedWidget(page);
     m_panelWyniki->setObjectName(u"PanelWyniki"_s);
     auto *pages = new QButtonGroup(page);
@@ -413,7 +450,8 @@ void LampsWindow::build()
 
     QFrame *floorPanel = addPanel(page, "PanelDno");
     auto *floorGrid = new QGridLayout(floorPanel);
-    QLabel *labMap = addCaption(floorPanel, "LabMapa", u"Mapa PAR przy dnie (model fizyczny):"_s, true);
+    QLabel *labMap = addCaption(floorPanel, "LabMapa", QCoreApplication::translate("LampsWindow",
+            "Mapa PAR przy dnie (model fizyczny):"), true);
     m_panelMapa = new FloorMap(floorPanel);
     m_panelMapa->setObjectName(u"PanelMapa"_s);
     m_panelMapa->setFont(windowFont());
@@ -427,11 +465,14 @@ void LampsWindow::build()
         QLineEdit **field;
         const char *name;
     } floorOutputs[] = {
-        {"LabParDna", u"PAR przy dnie z Twoich lamp (µmol/m²/s):"_s, &m_eParDna, "EParDna"},
-        {"LabPokrycieDna", u"Pokrycie przy dnie:"_s, &m_ePokrycieDna, "EPokrycieDna"},
-        {"LabSciemniaczRada", u"Najniższe wystarczające ustawienie ściemniacza LED:"_s, &m_eSciemniaczRada,
+        {"LabParDna", QCoreApplication::translate("LampsWindow",
+                "PAR przy dnie z Twoich lamp (µmol/m²/s):"), &m_eParDna, "EParDna"},
+        {"LabPokrycieDna", QCoreApplication::translate("LampsWindow",
+                "Pokrycie przy dnie:"), &m_ePokrycieDna, "EPokrycieDna"},
+        {"LabSciemniaczRada", QCoreApplication::translate("LampsWindow",
+                "Najniższe wystarczające ustawienie ściemniacza LED:"), &m_eSciemniaczRada,
          "ESciemniaczRada"},
-        {"LabDLI", u"Dzienna dawka światła (DLI):"_s, &m_eDLI, "EDLI"},
+        {"LabDLI", QCoreApplication::translate("LampsWindow", "Dzienna dawka światła (DLI):"), &m_eDLI, "EDLI"},
     };
     int floorRow = 2;
     for (const auto &output : floorOutputs) {
@@ -450,12 +491,12 @@ void LampsWindow::build()
     m_labWerdyktDna = addCaption(floorPanel, "LabWerdyktDna", QString(), true);
     m_labWerdyktDna->setWordWrap(true);
     m_labWerdyktDna->setMinimumHeight(2 * QFontMetrics(m_labWerdyktDna->font()).height());
-    m_labWerdyktDna->setAccessibleName(u"Ocena światła przy dnie"_s);
+    m_labWerdyktDna->setAccessibleName(QCoreApplication::translate("LampsWindow", "Ocena światła przy dnie"));
     floorGrid->addWidget(m_labWerdyktDna, floorRow++, 0, 1, 2);
     m_labCO2Uwaga = addCaption(floorPanel, "LabCO2Uwaga", QString(), true);
     m_labCO2Uwaga->setWordWrap(true);
     m_labCO2Uwaga->setMinimumHeight(2 * QFontMetrics(m_labCO2Uwaga->font()).height());
-    m_labCO2Uwaga->setAccessibleName(u"Uwaga o CO₂"_s);
+    m_labCO2Uwaga->setAccessibleName(QCoreApplication::translate("LampsWindow", "Uwaga o CO₂"));
     floorGrid->addWidget(m_labCO2Uwaga, floorRow++, 0, 1, 2);
     floorGrid->setColumnStretch(1, 1);
     m_panelWyniki->addWidget(floorPanel);
@@ -464,10 +505,11 @@ void LampsWindow::build()
     auto *bottom = new QHBoxLayout;
     root->addLayout(bottom);
     m_labStan = addCaption(page, "LabStan", QString());
-    m_labStan->setAccessibleName(u"Stan ustawień"_s);
+    m_labStan->setAccessibleName(QCoreApplication::translate("LampsWindow", "Stan ustawień"));
     // A long path in it wraps rather than widening the window.
     m_labStan->setWordWrap(true);
-    m_sbPowrot = makeSpeedButton(page, "SBPowrot", u"&Powrót do programu"_s, {});
+    m_sbPowrot = makeSpeedButton(page, "SBPowrot", QCoreApplication::translate("LampsWindow",
+            "&Powrót do programu"), {});
     bottom->addWidget(m_labStan, 1);
     bottom->addWidget(m_sbPowrot);
 
@@ -740,7 +782,7 @@ void LampsWindow::cbTypLampyChange()
 void LampsWindow::sbDodajLampeClick()
 {
     if (m_settings.lamps.size() >= MaxUserLamps) {
-        showNotice(u"Można podać najwyżej %1 lamp !!"_s.arg(MaxUserLamps));
+        showNotice(QCoreApplication::translate("LampsWindow", "Można podać najwyżej %1 lamp !!").arg(MaxUserLamps));
         return;
     }
     UserLamp lamp;
@@ -809,7 +851,7 @@ void LampsWindow::sbUsunLampeClick()
 {
     const int row = m_listLampy->currentRow();
     if (row < 0 || row >= m_settings.lamps.size()) {
-        showNotice(u"Zaznacz na liście lampę, którą chcesz usunąć !!"_s);
+        showNotice(QCoreApplication::translate("LampsWindow", "Zaznacz na liście lampę, którą chcesz usunąć !!"));
         return;
     }
     LightingSettings settings = m_settings;
@@ -819,7 +861,8 @@ void LampsWindow::sbUsunLampeClick()
 
 void LampsWindow::sbDomyslneClick()
 {
-    if (!askYesNo(u"Przywrócić ustawienia domyślne (%1) i usunąć listę Twoich lamp?"_s.arg(
+    if (!askYesNo(QCoreApplication::translate("LampsWindow",
+            "Przywrócić ustawienia domyślne (%1) i usunąć listę Twoich lamp?").arg(
                       defaultsText(m_decimalSeparator)),
                   windowTitle()))
         return;

@@ -37,10 +37,6 @@
 
 namespace {
 
-const QString DigitsOnlyMessage = QStringLiteral("Można wprowadzać tylko cyfry, Backspace, ENTER!!");
-const QString PickBoxTypingMessage =
-    QStringLiteral("Nie można samodzielnie wprowadzać danych. Należy wybrać!!");
-
 constexpr char16_t Backspace = 8;
 constexpr char16_t Enter = 13;
 
@@ -453,14 +449,14 @@ void MainWindow::cbOswRosClick()
     case PlantSelectionModel::PickOutcome::Nothing:
         return;
     case PlantSelectionModel::PickOutcome::NotAnItem:
-        showNotice(NotAnItemMessage);
+        showNotice(notAnItemMessage());
         clearPickBox();
         return;
     case PlantSelectionModel::PickOutcome::AlreadyChosen:
-        showNotice(PlantAlreadyChosenMessage);
+        showNotice(plantAlreadyChosenMessage());
         return;
     case PlantSelectionModel::PickOutcome::SelectionFull:
-        showNotice(SelectionFullMessage);
+        showNotice(selectionFullMessage());
         return;
     case PlantSelectionModel::PickOutcome::Listed:
         m_ui->ListOsw->addItem(pick.pickText);
@@ -473,7 +469,7 @@ void MainWindow::cbOswRosKeyPress(char16_t &key)
 {
     // The key still reaches the box afterwards; the box cannot be typed into anyway.
     if (key == Backspace || key == Enter)
-        showNotice(PickBoxTypingMessage);
+        showNotice(tr("Nie można samodzielnie wprowadzać danych. Należy wybrać!!"));
 }
 
 void MainWindow::applyPickBoxAfterRemoval(const PlantSelectionModel::Removal &removal)
@@ -520,7 +516,7 @@ void MainWindow::digitFilter(QComboBox *field, char16_t &key)
         return;
     }
     key = 0;
-    showNotice(DigitsOnlyMessage);
+    showNotice(tr("Można wprowadzać tylko cyfry, Backspace, ENTER!!"));
 }
 
 void MainWindow::cbOswDlugKeyPress(char16_t &key)
@@ -562,7 +558,7 @@ void MainWindow::cbOswPrzejrzChange()
         m_clarityIndex = static_cast<std::int32_t>(clarityItemIndex());
         return;
     }
-    showNotice(NotAnItemMessage);
+    showNotice(notAnItemMessage());
     clearComboBox(m_ui->CBOswPrzejrz);
 }
 
@@ -714,14 +710,15 @@ void MainWindow::showLightingLabels()
     };
     show(m_ui->Label31, priceLabelText(m_lighting.pricePerKwh));
     show(m_ui->Label27, costHoursLabelText(m_lighting.hoursPerDay));
-    const QString ledHint = QStringLiteral("Lampy LED o skuteczności %1 lm/W; zmienisz ją w oknie „Lampy i koszty”")
+    const QString ledHint = tr("Lampy LED o skuteczności %1 lm/W; zmienisz ją w oknie „Lampy i koszty”")
                                 .arg(decimalText(m_lighting.ledEfficacy, 0, 2, m_decimalSeparator));
     m_ui->RG1Item3->setToolTip(ledHint);
     m_ui->RG1Item3->setAccessibleDescription(ledHint);
     // The cost is read with the hours and the price it stands for.
     QString price = spokenText(m_ui->Label31->text());
     price.replace(QStringLiteral("( "), QStringLiteral("("));
-    m_ui->EKoszt->setAccessibleName(QStringLiteral("%1 %2 %3 w zł").arg(m_ui->Label27->text(), m_ui->Label2->text(), price));
+    //: The monthly cost as a screen reader names it: the label of the hours, "dziennie" and the price.
+    m_ui->EKoszt->setAccessibleName(tr("%1 %2 %3 w zł").arg(m_ui->Label27->text(), m_ui->Label2->text(), price));
 }
 
 void MainWindow::sbDopiszRoslClick()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString Program = QStringLiteral(FITOLUM_PROGRAM);
@@ -80,6 +82,8 @@ private slots:
     void endsAtOnce();
     void plantListFolder_data();
     void plantListFolder();
+    void language_data();
+    void language();
 };
 
 void TestCommandLine::endsAtOnce_data()
@@ -206,6 +210,96 @@ void TestCommandLine::plantListFolder()
     for (const QString &place : places) {
         if (place != listFolder)
             QVERIFY2(!QFile::exists(scene.path(place + u'/' + PlantList)), qPrintable(place));
+    }
+}
+
+namespace {
+
+// The desktop's language settings: LANG and LC_ALL as a desktop of that
+// locale sets them, LANGUAGE its list of languages (empty: none).
+QStringList desktop(const QString &locale, const QString &languages)
+{
+    return {u"LANG="_s + locale, u"LC_ALL="_s + locale, u"LC_MESSAGES="_s, u"LANGUAGE="_s + languages};
+}
+
+} // namespace
+
+void TestCommandLine::language_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");   // all of it, when it is the help
+    QTest::addColumn<QString>("error"); // part of it
+
+    const QStringList help{u"--help"_s};
+    const QString english = u"Usage: fitolum [OPTION]\n"_s;
+    const QString polish = u"Użycie: fitolum [OPCJA]\n"_s;
+    QTest::newRow("English desktop") << help << desktop(u"en_US.UTF-8"_s, {}) << 0 << english << QString();
+    QTest::newRow("Polish desktop") << help << desktop(u"pl_PL.UTF-8"_s, {}) << 0 << polish << QString();
+    QTest::newRow("C locale: Polish") << help << desktop(u"C"_s, {}) << 0 << polish << QString();
+    QTest::newRow("German desktop, then English")
+        << help << desktop(u"de_DE.UTF-8"_s, u"de:en"_s) << 0 << english << QString();
+    QTest::newRow("German desktop alone: Polish")
+        << help << desktop(u"de_DE.UTF-8"_s, u"de"_s) << 0 << polish << QString();
+    QTest::newRow("--lang en on a Polish desktop")
+        << QStringList{u"--lang"_s, u"en"_s, u"--help"_s} << desktop(u"pl_PL.UTF-8"_s, u"pl"_s) << 0 << english
+        << QString();
+    QTest::newRow("--lang=pl on an English desktop")
+        << QStringList{u"--lang=pl"_s, u"-h"_s} << desktop(u"en_US.UTF-8"_s, u"en"_s) << 0 << polish << QString();
+    QTest::newRow("a language not spoken")
+        << QStringList{u"--lang"_s, u"de"_s} << desktop(u"en_US.UTF-8"_s, {}) << 2 << QString()
+        << u"fitolum: unknown language \"de\": the program speaks Polish (pl) and English (en).\n"_s;
+    QTest::newRow("a language not spoken, in Polish")
+        << QStringList{u"--lang"_s, u"de"_s, u"-platform"_s, u"offscreen"_s} << desktop(u"pl_PL.UTF-8"_s, {}) << 2
+        << QString() << u"fitolum: nieznany język „de”"_s;
+    QTest::newRow("--lang without a language")
+        << QStringList{u"--lang"_s} << desktop(u"en_US.UTF-8"_s, {}) << 2 << QString()
+        << u"fitolum: the option --lang needs a language: pl or en.\nTo see the options, run: fitolum --help\n"_s;
+    QTest::newRow("English refusal with a display")
+        << QStringList{u"--bogus"_s, u"-platform"_s, u"offscreen"_s} << desktop(u"en_US.UTF-8"_s, {}) << 2
+        << QString() << u"fitolum: unknown option \"--bogus\".\n"_s;
+    QTest::newRow("no display, in English") << QStringList() << desktop(u"en_US.UTF-8"_s, {}) << 1 << QString()
+                                            << u"fitolum: no display to open a window on"_s;
+}
+
+void TestCommandLine::language()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+
+    Scene scene;
+    scene.setEnvironment(environment + QStringList{u"XDG_DATA_HOME=/data"_s});
+    scene.start(arguments);
+    QVERIFY2(scene.process().waitForFinished(20000), "the program did not end by itself");
+    const QString standardOut = QString::fromUtf8(scene.process().readAllStandardOutput());
+    const QString standardError = QString::fromUtf8(scene.process().readAllStandardError());
+    QCOMPARE(scene.process().exitCode(), exitCode);
+    QVERIFY2(standardError.contains(error), qPrintable(standardError));
+    if (out.isEmpty())
+        return;
+    QVERIFY2(standardOut.startsWith(out), qPrintable(standardOut));
+    if (out == u"Usage: fitolum [OPTION]\n"_s) {
+        QCOMPARE(standardOut, u"Usage: fitolum [OPTION]\n"
+                              "\n"
+                              "Fitolum works out how much white light a planted aquarium needs\n"
+                              "and what lighting it costs a month.\n"
+                              "\n"
+                              "Options:\n"
+                              "  -h, --help      show this help and exit\n"
+                              "  -v, --version   show the program's version and exit\n"
+                              "  --user-data     work in the user's data folder, not the current one\n"
+                              "  --lang pl|en    speak Polish (pl) or English (en); without this option\n"
+                              "                  the desktop's language if the program knows it, else Polish\n"
+                              "\n"
+                              "The program keeps its plant list, the file LISTRO.TXT, in the folder it works in:\n"
+                              "without options the current folder, with --user-data the folder\n"
+                              "  /data/fitolum\n"
+                              "made at the first start. From the desktop's menu the program starts\n"
+                              "with --user-data.\n"_s);
     }
 }
 

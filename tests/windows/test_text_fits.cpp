@@ -2,13 +2,14 @@
 // program carries, every caption must fit the control that shows it and every
 // label must stay inside the panel or window it stands on, and the faces
 // drawn must be the carried ones, not another version the system has. ctest
-// runs this twice: with the system's own fonts, and with its copies of these
-// fonts hidden, so a layout that only works with fonts someone happened to
-// install fails here.
+// runs this with the system's own fonts, and with its copies of these fonts
+// hidden, so a layout that only works with fonts someone happened to install
+// fails here; and both in Polish and in English.
 
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
 #include "lamps_window.h"
+#include "language.h"
 #include "window_fonts.h"
 #include "window_parts.h"
 #include "window_test_support.h"
@@ -174,6 +175,8 @@ void TestTextFits::initTestCase()
     for (const char *family : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
         QVERIFY2(m_carried.contains(QLatin1String(family)), family);
     installFontSubstitutions();
+    // ctest runs this under a Polish and under an English desktop.
+    installLanguage(chooseDesktopLanguage());
 }
 
 void TestTextFits::carriedFacesAreDrawn_data()

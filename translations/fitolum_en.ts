@@ -1,0 +1,983 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>AddPlantWindow</name>
+    <message>
+        <source>Fitolum - wersja %1</source>
+        <translation>Fitolum - version %1</translation>
+    </message>
+    <message>
+        <source>Dopisanie rośliny do bazy</source>
+        <translation>Adding a plant to the list</translation>
+    </message>
+    <message>
+        <source>Nazwa rośliny :</source>
+        <translation>Plant name :</translation>
+    </message>
+    <message>
+        <source>Wymagania świetlne rosliny :</source>
+        <translation>Light the plant needs :</translation>
+    </message>
+    <message>
+        <source>Wyczyść &amp;dane</source>
+        <translation>Clear &amp;fields</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz dane do bazy</source>
+        <translation>&amp;Save to the list</translation>
+    </message>
+    <message>
+        <source>&amp;Powrót do programu</source>
+        <translation>&amp;Back to the program</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>fitolum: brak ekranu, na którym można otworzyć okno (nie ustawiono zmiennej DISPLAY ani WAYLAND_DISPLAY).
+Fitolum jest programem okienkowym: uruchom go na pulpicie graficznym.
+</source>
+        <translation>fitolum: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).
+Fitolum is a windowed program: start it on a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>fitolum: nie można połączyć się z ekranem, na którym miało się otworzyć okno.
+Fitolum jest programem okienkowym: uruchom go na pulpicie graficznym.
+</source>
+        <translation>fitolum: cannot connect to the display the window was to open on.
+Fitolum is a windowed program: start it on a graphical desktop.
+</translation>
+    </message>
+    <message>
+        <source>Opcje programu wyświetla polecenie: fitolum --help
+</source>
+        <translation>To see the options, run: fitolum --help
+</translation>
+    </message>
+    <message>
+        <source>nieznana opcja „%1”.</source>
+        <translation>unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>opcja --lang wymaga nazwy języka: pl albo en.</source>
+        <translation>the option --lang needs a language: pl or en.</translation>
+    </message>
+    <message>
+        <source>opcje -h, -v i --user-data nie przyjmują wartości.</source>
+        <translation>the options -h, -v and --user-data take no value.</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument „%1”: program nie przyjmuje nazw plików ani innych argumentów.</source>
+        <translation>unexpected argument &quot;%1&quot;: the program takes no file names or other arguments.</translation>
+    </message>
+    <message>
+        <source>nieznany język „%1”: program mówi po polsku (pl) i po angielsku (en).</source>
+        <translation>unknown language &quot;%1&quot;: the program speaks Polish (pl) and English (en).</translation>
+    </message>
+    <message>
+        <source>Użycie: fitolum [OPCJA]
+
+Fitolum oblicza, ile białego światła potrzebuje akwarium z roślinami
+i ile kosztuje miesięcznie jego oświetlenie.
+
+Opcje:
+  -h, --help      wyświetla tę pomoc i kończy działanie
+  -v, --version   wyświetla wersję programu i kończy działanie
+  --user-data     pracuje w folderze danych użytkownika, nie w bieżącym
+  --lang pl|en    mówi po polsku (pl) albo po angielsku (en); bez tej opcji
+                  językiem pulpitu, jeśli program go zna, a inaczej po polsku
+
+Listę roślin, plik LISTRO.TXT, program trzyma w folderze, w którym pracuje:
+bez opcji w bieżącym folderze, z opcją --user-data w folderze
+  %1
+tworzonym przy pierwszym uruchomieniu. Z menu pulpitu program startuje
+z opcją --user-data.
+</source>
+        <translation>Usage: fitolum [OPTION]
+
+Fitolum works out how much white light a planted aquarium needs
+and what lighting it costs a month.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the program&apos;s version and exit
+  --user-data     work in the user&apos;s data folder, not the current one
+  --lang pl|en    speak Polish (pl) or English (en); without this option
+                  the desktop&apos;s language if the program knows it, else Polish
+
+The program keeps its plant list, the file LISTRO.TXT, in the folder it works in:
+without options the current folder, with --user-data the folder
+  %1
+made at the first start. From the desktop&apos;s menu the program starts
+with --user-data.
+</translation>
+    </message>
+    <message>
+        <source>Nie można utworzyć folderu %1 na listę roślin ani w nim pracować.</source>
+        <translation>Cannot create the folder %1 for the plant list or work in it.</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePlantWindow</name>
+    <message>
+        <source>Fitolum - wersja %1</source>
+        <translation>Fitolum - version %1</translation>
+    </message>
+    <message>
+        <source>Kasowanie rośliny z bazy</source>
+        <translation>Deleting a plant from the list</translation>
+    </message>
+    <message>
+        <source>Baza roślin :</source>
+        <translation>Plant list :</translation>
+    </message>
+    <message>
+        <source>Podwójne kliknięcie wybiera roślinę do skasowania</source>
+        <translation>Double-click chooses the plant to delete</translation>
+    </message>
+    <message>
+        <source>Roślina do skasowania</source>
+        <translation>Plant to delete</translation>
+    </message>
+    <message>
+        <source>&amp;Rezygnacja</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Skasuj  roślinę</source>
+        <translation>&amp;Delete the plant</translation>
+    </message>
+    <message>
+        <source>&amp;Powrót do programu</source>
+        <translation>&amp;Back to the program</translation>
+    </message>
+    <message>
+        <source>Czy na pewno chcesz skasować ?</source>
+        <translation>Do you really want to delete it?</translation>
+    </message>
+    <message>
+        <source>Pozostawiono  dane bez zmiany</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Skasowano wybraną przez Ciebie roślinę</source>
+        <translation>The plant you chose has been deleted.</translation>
+    </message>
+    <message>
+        <source>Operacja kasowania nieudana. Pozostawiono stan poprzedni</source>
+        <translation>The plant could not be deleted. Nothing was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Nie mozna otworzyc pliku %1</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>Lista indeksow poza granica (%1)</source>
+        <translation>List index out of bounds (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LampsWindow</name>
+    <message>
+        <source>Długość %1–%2 cm, szerokość %3–%4 cm: %5 µmol/m²/s, za mało</source>
+        <translation>Length %1–%2 cm, width %3–%4 cm: %5 µmol/m²/s, too little</translation>
+    </message>
+    <message>
+        <source>Długość %1–%2 cm, szerokość %3–%4 cm: %5 µmol/m²/s</source>
+        <translation>Length %1–%2 cm, width %3–%4 cm: %5 µmol/m²/s</translation>
+    </message>
+    <message>
+        <source>Mapa pojawi się po obliczeniu w oknie głównym, gdy dodasz swoje lampy.</source>
+        <translation>The map appears after a calculation in the main window, once you add your lamps.</translation>
+    </message>
+    <message>
+        <source>poniżej %1</source>
+        <translation>below %1</translation>
+    </message>
+    <message>
+        <source>Brak danych</source>
+        <translation>No data</translation>
+    </message>
+    <message>
+        <source>%1 na %2 pól; strzałki przechodzą po polach</source>
+        <translation>%1 by %2 cells; the arrow keys move between cells</translation>
+    </message>
+    <message>
+        <source>%1 (wybrane): %2 W, %3 zł miesięcznie</source>
+        <translation>%1 (chosen): %2 W, %3 PLN a month</translation>
+    </message>
+    <message>
+        <source>%1: %2 W, %3 zł miesięcznie</source>
+        <translation>%1: %2 W, %3 PLN a month</translation>
+    </message>
+    <message>
+        <source>Wykres pojawi się po obliczeniu w oknie głównym (przycisk „Wylicz”).</source>
+        <translation>The chart appears after a calculation in the main window (the &quot;Calculate&quot; button).</translation>
+    </message>
+    <message>
+        <source>Moc (W)</source>
+        <translation>Power (W)</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny (zł)</source>
+        <translation>Monthly cost (PLN)</translation>
+    </message>
+    <message>
+        <source>cena %1 zł/kWh, %2 godzin świecenia dziennie, LED %3 lm/W</source>
+        <translation>price %1 PLN/kWh, %2 hours of light a day, LED %3 lm/W</translation>
+    </message>
+    <message>
+        <source>Plik ustawień %1 nie jest zwykłym plikiem: ustawienia nie są z niego odczytywane ani w nim zapisywane.</source>
+        <translation>The settings file %1 is not a regular file: settings are neither read from it nor saved in it.</translation>
+    </message>
+    <message>
+        <source>Plik ustawień %1 ma ponad 1 MB i nie został odczytany: obowiązują ustawienia domyślne.</source>
+        <translation>The settings file %1 is over 1 MB and was not read: the default settings apply.</translation>
+    </message>
+    <message>
+        <source>Plik ustawień %1 jest częściowo uszkodzony: odczytano z niego, co się dało.</source>
+        <translation>The settings file %1 is partly damaged: what could be read was read.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku ustawień %1: obowiązują ustawienia domyślne.</source>
+        <translation>Cannot read the settings file %1: the default settings apply.</translation>
+    </message>
+    <message>
+        <source>Poprzedni plik ustawień, którego nie dało się odczytać w całości, zachowano jako %1.</source>
+        <translation>The old settings file, which could not be read whole, was kept as %1.</translation>
+    </message>
+    <message>
+        <source>Nie zapisano ustawień w pliku %1, bo zapisuje go inna kopia programu: zmiana obowiązuje do końca tej pracy.</source>
+        <translation>Settings not saved in %1, as another copy of the program is writing it: the change holds until you close the program.</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać ustawień w pliku %1.</source>
+        <translation>Cannot save the settings in the file %1.</translation>
+    </message>
+    <message>
+        <source>Lampy i koszty</source>
+        <translation>Lamps and costs</translation>
+    </message>
+    <message>
+        <source>&amp;Cena energii (zł/kWh):</source>
+        <translation>&amp;Energy price (PLN/kWh):</translation>
+    </message>
+    <message>
+        <source>&amp;Godziny świecenia dziennie:</source>
+        <translation>&amp;Hours of light a day:</translation>
+    </message>
+    <message>
+        <source>&amp;Skuteczność lamp LED (lm/W):</source>
+        <translation>LED lamp e&amp;fficacy (lm/W):</translation>
+    </message>
+    <message>
+        <source>Przywróć &amp;domyślne</source>
+        <translation>Restore &amp;defaults</translation>
+    </message>
+    <message>
+        <source>Ustawienia domyślne: %1, bez listy lamp</source>
+        <translation>Default settings: %1, no lamp list</translation>
+    </message>
+    <message>
+        <source>Śc&amp;iemniacz lamp LED (%):</source>
+        <translation>LED d&amp;immer (%):</translation>
+    </message>
+    <message>
+        <source>Od&amp;bicie od szyb bocznych (%):</source>
+        <translation>&amp;Side glass reflection (%):</translation>
+    </message>
+    <message>
+        <source>Ile światła odbitego szyby boczne oddają roślinom: brud, rysy i tło zabierają resztę (0: nic)</source>
+        <translation>How much reflected light the side glass gives back to the plants: dirt, scratches and the background take the rest (0: none)</translation>
+    </message>
+    <message>
+        <source>Dozowa&amp;nie CO₂:</source>
+        <translation>CO₂ i&amp;njection:</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia w obliczeniu:</source>
+        <translation>Lamp type in the calculation:</translation>
+    </message>
+    <message>
+        <source>Ilość watów:</source>
+        <translation>Watts:</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny (zł):</source>
+        <translation>Monthly cost (PLN):</translation>
+    </message>
+    <message>
+        <source>Koszt roczny (zł):</source>
+        <translation>Yearly cost (PLN):</translation>
+    </message>
+    <message>
+        <source>Potrzebny strumień świetlny (lm):</source>
+        <translation>Luminous flux needed (lm):</translation>
+    </message>
+    <message>
+        <source>Lumeny na litr (szacunkowo):</source>
+        <translation>Lumens per litre (estimate):</translation>
+    </message>
+    <message>
+        <source>PAR przy dnie, µmol/m²/s (szacunkowo):</source>
+        <translation>PAR at the floor, µmol/m²/s (estimate):</translation>
+    </message>
+    <message>
+        <source>Lumeny na litr i PAR to szacunki: pasma niskie, średnie i wysokie
+według poradników akwarystycznych.</source>
+        <translation>Lumens per litre and PAR are estimates: the low, medium and high
+bands are those of aquarium keepers&apos; guides.</translation>
+    </message>
+    <message>
+        <source>&amp;Rodzaj lampy:</source>
+        <translation>Lamp &amp;type:</translation>
+    </message>
+    <message>
+        <source>&amp;Moc lub strumień:</source>
+        <translation>&amp;Power or flux:</translation>
+    </message>
+    <message>
+        <source>Dodaj &amp;lampę</source>
+        <translation>Add &amp;lamp</translation>
+    </message>
+    <message>
+        <source>&amp;Twoje lampy:</source>
+        <translation>&amp;Your lamps:</translation>
+    </message>
+    <message>
+        <source>Klawisz Delete usuwa zaznaczoną lampę</source>
+        <translation>The Delete key removes the selected lamp</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń lampę</source>
+        <translation>Re&amp;move lamp</translation>
+    </message>
+    <message>
+        <source>Dług&amp;ość lampy (cm):</source>
+        <translation>Lamp len&amp;gth (cm):</translation>
+    </message>
+    <message>
+        <source>domyślna</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; 0: lampa punktowa</source>
+        <translation>Empty: tubes and LED 10 cm shorter than the tank, compact lamps and HQI as points; 0: a point lamp</translation>
+    </message>
+    <message>
+        <source>&amp;Kąt świecenia (°):</source>
+        <translation>Beam &amp;angle (°):</translation>
+    </message>
+    <message>
+        <source>Pełny kąt, przy którym jasność spada o połowę</source>
+        <translation>The full angle at which the brightness falls to half</translation>
+    </message>
+    <message>
+        <source>Pokrycie zapotrzebowania:</source>
+        <translation>Share of the need covered:</translation>
+    </message>
+    <message>
+        <source>Dawna reguła lumenów (jak w oknie głównym):</source>
+        <translation>Old lumens rule (as in the main window):</translation>
+    </message>
+    <message>
+        <source>Ocena lamp</source>
+        <translation>Verdict on the lamps</translation>
+    </message>
+    <message>
+        <source>Moc i koszt Twoich lamp:</source>
+        <translation>Power and cost of your lamps:</translation>
+    </message>
+    <message>
+        <source>według dawnej reguły lumenów</source>
+        <translation>by the old lumens rule</translation>
+    </message>
+    <message>
+        <source>&amp;Wykres: moc i koszt dla każdego rodzaju lamp</source>
+        <translation>&amp;Chart: power and cost for each lamp type</translation>
+    </message>
+    <message>
+        <source>W&amp;ykres</source>
+        <translation>Cha&amp;rt</translation>
+    </message>
+    <message>
+        <source>M&amp;apa dna</source>
+        <translation>Fl&amp;oor map</translation>
+    </message>
+    <message>
+        <source>Mapa PAR przy dnie (model fizyczny):</source>
+        <translation>PAR map at the floor (physical model):</translation>
+    </message>
+    <message>
+        <source>PAR przy dnie z Twoich lamp (µmol/m²/s):</source>
+        <translation>PAR at the floor from your lamps (µmol/m²/s):</translation>
+    </message>
+    <message>
+        <source>Pokrycie przy dnie:</source>
+        <translation>Coverage at the floor:</translation>
+    </message>
+    <message>
+        <source>Najniższe wystarczające ustawienie ściemniacza LED:</source>
+        <translation>Lowest LED dimmer setting that is enough:</translation>
+    </message>
+    <message>
+        <source>Dzienna dawka światła (DLI):</source>
+        <translation>Daily light integral (DLI):</translation>
+    </message>
+    <message>
+        <source>Ocena światła przy dnie</source>
+        <translation>Verdict on the light at the floor</translation>
+    </message>
+    <message>
+        <source>Uwaga o CO₂</source>
+        <translation>Note on CO₂</translation>
+    </message>
+    <message>
+        <source>Stan ustawień</source>
+        <translation>Settings status</translation>
+    </message>
+    <message>
+        <source>&amp;Powrót do programu</source>
+        <translation>&amp;Back to the program</translation>
+    </message>
+    <message>
+        <source>Można podać najwyżej %1 lamp !!</source>
+        <translation>You can list at most %1 lamps.</translation>
+    </message>
+    <message>
+        <source>Zaznacz na liście lampę, którą chcesz usunąć !!</source>
+        <translation>Select the lamp you want to remove in the list.</translation>
+    </message>
+    <message>
+        <source>Przywrócić ustawienia domyślne (%1) i usunąć listę Twoich lamp?</source>
+        <translation>Restore the default settings (%1) and remove the list of your lamps?</translation>
+    </message>
+</context>
+<context>
+    <name>LightDemand</name>
+    <message>
+        <source>Należy podać długość akwarium !??</source>
+        <translation>Enter the length of the tank.</translation>
+    </message>
+    <message>
+        <source>Należy podać szerokość akwarium !??</source>
+        <translation>Enter the width of the tank.</translation>
+    </message>
+    <message>
+        <source>Należy podać wysokość akwarium !??</source>
+        <translation>Enter the height of the tank.</translation>
+    </message>
+    <message>
+        <source>Należy podać odległość oświetlenia od akwarium !??</source>
+        <translation>Enter the height of the lamps above the tank.</translation>
+    </message>
+    <message>
+        <source>Nie wybrano przejrzystości wody. Należy wybrać !??</source>
+        <translation>No water clarity chosen. Choose one.</translation>
+    </message>
+    <message>
+        <source>Nie wybrano żadnej rośliny. Należy je wprowadzić !??</source>
+        <translation>No plants chosen. Choose them first.</translation>
+    </message>
+    <message>
+        <source>Wartości uśrednione</source>
+        <translation>Averaged values</translation>
+    </message>
+</context>
+<context>
+    <name>Lighting</name>
+    <message>
+        <source>Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym.</source>
+        <translation>No result yet: press &quot;Calculate&quot; in the main window.</translation>
+    </message>
+    <message>
+        <source>Dodaj swoje lampy, aby zobaczyć, ile światła dochodzi do dna.</source>
+        <translation>Add your lamps to see how much light reaches the floor.</translation>
+    </message>
+    <message>
+        <source>Tego akwarium model nie policzy: sprawdź jego wymiary.</source>
+        <translation>The model cannot compute this tank: check its size.</translation>
+    </message>
+    <message>
+        <source>średnio %1; środek %2; min. %3; maks. %4</source>
+        <translation>mean %1; middle %2; min. %3; max. %4</translation>
+    </message>
+    <message>
+        <source>%1% dna ma dość światła</source>
+        <translation>%1% of the floor has enough light</translation>
+    </message>
+    <message>
+        <source>Brak zapotrzebowania na światło, nie ma czego porównać.</source>
+        <translation>No light is needed, there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>Za mało światła przy dnie: średnio %1 z potrzebnych %2 µmol/m²/s; %3.</source>
+        <translation>Too little light at the floor: a mean of %1 of the %2 µmol/m²/s needed; %3.</translation>
+    </message>
+    <message>
+        <source>Prawie wystarczy: średnio %1 z potrzebnych %2 µmol/m²/s; %3.</source>
+        <translation>Nearly enough: a mean of %1 of the %2 µmol/m²/s needed; %3.</translation>
+    </message>
+    <message>
+        <source>Twoje lampy wystarczą: %1 (potrzeba %2 µmol/m²/s).</source>
+        <translation>Your lamps are enough: %1 (%2 µmol/m²/s needed).</translation>
+    </message>
+    <message>
+        <source>Twoje lampy dają dużo więcej światła, niż potrzeba: %1 (potrzeba %2 µmol/m²/s).</source>
+        <translation>Your lamps give much more light than needed: %1 (%2 µmol/m²/s needed).</translation>
+    </message>
+    <message>
+        <source>brak lamp LED</source>
+        <translation>no LED lamps</translation>
+    </message>
+    <message>
+        <source>nawet przy 100% za słabo</source>
+        <translation>too weak even at 100%</translation>
+    </message>
+    <message>
+        <source>%1% (wtedy %2% dna ma dość światła)</source>
+        <translation>%1% (then %2% of the floor has enough light)</translation>
+    </message>
+    <message>
+        <source>%1 mol/m²/dzień przy %2 h świecenia</source>
+        <translation>%1 mol/m²/day at %2 h of light</translation>
+    </message>
+    <message>
+        <source>Silne światło bez CO₂ sprzyja glonom: przy średnio %1 µmol/m²/s przy dnie dozuj CO₂ albo przyciemnij lampy.</source>
+        <translation>Strong light without CO₂ favours algae: at a mean of %1 µmol/m²/s at the floor, add CO₂ or dim the lamps.</translation>
+    </message>
+    <message>
+        <source>kompakty</source>
+        <translation>compact</translation>
+    </message>
+    <message>
+        <source>świetlówki</source>
+        <translation>tubes</translation>
+    </message>
+    <message>
+        <source>bardzo niskie</source>
+        <translation>very low</translation>
+    </message>
+    <message>
+        <source>niskie</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>średnie</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>wysokie</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>( %1 zł/KWh)</source>
+        <translation>( %1/kWh)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Przybliżony koszt miesięczny oświetlania przez %n godzin</source>
+        <translation>
+            <numerusform>Approximate monthly cost of lighting for %n hour</numerusform>
+            <numerusform>Approximate monthly cost of lighting for %n hours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 W – %2 zł miesięcznie, %3 zł rocznie</source>
+        <translation>%1 W – %2 PLN a month, %3 PLN a year</translation>
+    </message>
+    <message>
+        <source>Dodaj swoje lampy, aby sprawdzić, czy wystarczą.</source>
+        <translation>Add your lamps to see whether they are enough.</translation>
+    </message>
+    <message>
+        <source>Za mało światła: brakuje około %1 lm.</source>
+        <translation>Too little light: about %1 lm short.</translation>
+    </message>
+    <message>
+        <source>Prawie wystarczy: brakuje około %1 lm.</source>
+        <translation>Nearly enough: about %1 lm short.</translation>
+    </message>
+    <message>
+        <source>Twoje lampy wystarczą.</source>
+        <translation>Your lamps are enough.</translation>
+    </message>
+    <message>
+        <source>Twoje lampy dają dużo więcej światła, niż potrzeba.</source>
+        <translation>Your lamps give much more light than needed.</translation>
+    </message>
+    <message>
+        <source>Podaj cenę energii od 0 do 100 zł za kWh !!</source>
+        <translation>Enter an energy price from 0 to 100 PLN per kWh.</translation>
+    </message>
+    <message>
+        <source>Podaj liczbę godzin świecenia dziennie, od 1 do 24 !!</source>
+        <translation>Enter the hours of light a day, from 1 to 24.</translation>
+    </message>
+    <message>
+        <source>Skuteczność świetlna LED musi wynosić od 40 do 250 lm/W !!</source>
+        <translation>The LED efficacy must be from 40 to 250 lm/W.</translation>
+    </message>
+    <message>
+        <source>Podaj moc lampy od 0,1 do 2000 W !!</source>
+        <translation>Enter a lamp power from 0.1 to 2000 W.</translation>
+    </message>
+    <message>
+        <source>Podaj strumień świetlny lampy od 1 do 500000 lm !!</source>
+        <translation>Enter a luminous flux from 1 to 500000 lm.</translation>
+    </message>
+    <message>
+        <source>Podaj długość lampy od 0 do 500 cm (0: lampa punktowa) !!</source>
+        <translation>Enter a lamp length from 0 to 500 cm (0: a point lamp).</translation>
+    </message>
+    <message>
+        <source>Podaj kąt świecenia lampy od 10 do 180° !!</source>
+        <translation>Enter a beam angle from 10 to 180°.</translation>
+    </message>
+    <message>
+        <source>Podaj ustawienie ściemniacza od 1 do 100 % !!</source>
+        <translation>Enter a dimmer setting from 1 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Podaj, ile światła oddają szyby boczne: od 0 do 100 % !!</source>
+        <translation>Enter how much light the side glass gives back: from 0 to 100 %.</translation>
+    </message>
+    <message>
+        <source>Wybierz tak albo nie !!</source>
+        <translation>Choose yes or no.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Fitolum -wersja %1</source>
+        <translation>Fitolum - version %1</translation>
+    </message>
+    <message>
+        <source>Zapotrzebowanie światła w akwarium</source>
+        <translation>Light needed in the aquarium</translation>
+    </message>
+    <message>
+        <source>Długość</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Szerokość</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Wysokość</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Wymiary akwarium</source>
+        <translation>Tank size</translation>
+    </message>
+    <message>
+        <source>Przejrzystość wody..........</source>
+        <translation>Water clarity..........</translation>
+    </message>
+    <message>
+        <source>Krystalicznie czysta</source>
+        <translation>Crystal clear</translation>
+    </message>
+    <message>
+        <source>Niewielkie przebarwienia np. po dodatku torfu</source>
+        <translation>Slightly tinted, e.g. by peat</translation>
+    </message>
+    <message>
+        <source>Niewielkie zanieczyszczenia mechaniczne</source>
+        <translation>Slight suspended dirt</translation>
+    </message>
+    <message>
+        <source>Czysta o dużym przebarwieniu (np podanie zieleni malachit.)</source>
+        <translation>Clear but strongly tinted (e.g. malachite green)</translation>
+    </message>
+    <message>
+        <source>Mętnawa z większymi zanieczyszczeniami</source>
+        <translation>Somewhat cloudy with more dirt</translation>
+    </message>
+    <message>
+        <source>Mętna koloru mlecznego o średniej przejrzystości</source>
+        <translation>Milky cloudy, medium clarity</translation>
+    </message>
+    <message>
+        <source>Zanieczyszczona o małej przejrzystości</source>
+        <translation>Dirty, low clarity</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia :</source>
+        <translation>Lamp type :</translation>
+    </message>
+    <message>
+        <source>kompakty                       </source>
+        <translation>compact                       </translation>
+    </message>
+    <message>
+        <source>świetlówki                       </source>
+        <translation>tubes                       </translation>
+    </message>
+    <message>
+        <source>Wysokość światła nad akwarium............................................</source>
+        <translation>Height of the lamps above the tank.......................................</translation>
+    </message>
+    <message>
+        <source>Szyby nakrywowe :</source>
+        <translation>Cover glass :</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Rośliny w akwarium...</source>
+        <translation>Plants in the tank...</translation>
+    </message>
+    <message>
+        <source>Zapotrzebow.światła</source>
+        <translation>Light needed</translation>
+    </message>
+    <message>
+        <source>Wybierz właściwą roślinę</source>
+        <translation>Choose the right plant</translation>
+    </message>
+    <message>
+        <source>Wybrane rośliny :</source>
+        <translation>Chosen plants :</translation>
+    </message>
+    <message>
+        <source>Podwójne kliknięcie kasuje daną roślinę spośród wybranych</source>
+        <translation>Double-click removes the plant from the chosen ones</translation>
+    </message>
+    <message>
+        <source>Wyczyść &amp;rośliny</source>
+        <translation>Clear &amp;plants</translation>
+    </message>
+    <message>
+        <source>Opcje :</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Obliczenia dla rośliny najbardziej światłolubnej</source>
+        <translation>Calculate for the plant that needs the most light</translation>
+    </message>
+    <message>
+        <source>Obliczenia dla rośliny najmniej śwaitłolubnej</source>
+        <translation>Calculate for the plant that needs the least light</translation>
+    </message>
+    <message>
+        <source>Obliczenia uśrednione dla wybranych roslin</source>
+        <translation>Calculate the average of the chosen plants</translation>
+    </message>
+    <message>
+        <source>Ilość watów (dla światła białego)................</source>
+        <translation>Watts (of white light)................</translation>
+    </message>
+    <message>
+        <source>Dane dotyczą wybranej przez Ciebie rośliny  wg opcji.</source>
+        <translation>The figures are for the plant picked by the option.</translation>
+    </message>
+    <message>
+        <source>Z wybranych  roślin jest to :</source>
+        <translation>Of the chosen plants it is :</translation>
+    </message>
+    <message>
+        <source>Przybliżony koszt miesięczny oświetlania przez 12 godzin</source>
+        <translation>Approximate monthly cost of lighting for 12 hours</translation>
+    </message>
+    <message>
+        <source>dziennie</source>
+        <translation>a day</translation>
+    </message>
+    <message>
+        <source>( 0,35 zł/KWh)</source>
+        <translation>( 0,35/kWh)</translation>
+    </message>
+    <message>
+        <source>zł.......</source>
+        <translation>PLN</translation>
+    </message>
+    <message>
+        <source>Należy zwrócić uwagę na fakt, iż  wyliczone koszty dotyczą</source>
+        <translation>Note that the costs are worked out for the watts</translation>
+    </message>
+    <message>
+        <source>ilości watów wyliczonych. Dobrane oświetlenie mieć będzie</source>
+        <translation>calculated. The lamps you choose will most likely</translation>
+    </message>
+    <message>
+        <source>zapewne inną, większą moc.</source>
+        <translation>have another, higher power.</translation>
+    </message>
+    <message>
+        <source>Wyczyść &amp;dane</source>
+        <translation>Clear &amp;data</translation>
+    </message>
+    <message>
+        <source>&amp;Wylicz</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Lampy i koszty</source>
+        <translation>&amp;Lamps and costs</translation>
+    </message>
+    <message>
+        <source>Szczegółowe opisy wszystkich wymienionych tu roślin</source>
+        <translation>Full descriptions of all the plants listed here</translation>
+    </message>
+    <message>
+        <source>oraz bardziej szczegółowe dane odnośnie doboru</source>
+        <translation>and more detailed advice on choosing</translation>
+    </message>
+    <message>
+        <source>konkretnych źródeł światła znajdziesz na :</source>
+        <translation>particular light sources are at :</translation>
+    </message>
+    <message>
+        <source>Dwukrotne kliknięcie uruchamia stronę www</source>
+        <translation>Double-click opens the web page</translation>
+    </message>
+    <message>
+        <source>Do&amp;pisz roślinę do swojej bazy</source>
+        <translation>&amp;Add a plant to your list</translation>
+    </message>
+    <message>
+        <source>&amp;Skasuj roślinę ze swojej bazy</source>
+        <translation>D&amp;elete a plant from your list</translation>
+    </message>
+    <message>
+        <source>Wyjś&amp;cie</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Nie można samodzielnie wprowadzać danych. Należy wybrać!!</source>
+        <translation>You cannot type here. Choose from the list.</translation>
+    </message>
+    <message>
+        <source>Można wprowadzać tylko cyfry, Backspace, ENTER!!</source>
+        <translation>Only digits, Backspace and Enter can be typed here.</translation>
+    </message>
+    <message>
+        <source>Lampy LED o skuteczności %1 lm/W; zmienisz ją w oknie „Lampy i koszty”</source>
+        <translation>LED lamps of %1 lm/W; change it in the window &quot;Lamps and costs&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 w zł</source>
+        <extracomment>The monthly cost as a screen reader names it: the label of the hours, &quot;dziennie&quot; and the price.</extracomment>
+        <translation>%1 %2 %3 in PLN</translation>
+    </message>
+</context>
+<context>
+    <name>PlantList</name>
+    <message>
+        <source>Bardzo niskie.............................do   200 luksów</source>
+        <translation>Very low..................................up to   200 lux</translation>
+    </message>
+    <message>
+        <source>Niskie........................................do   400 luksów</source>
+        <translation>Low..........................................up to   400 lux</translation>
+    </message>
+    <message>
+        <source>Średnio niskie............................do   800 luksów</source>
+        <translation>Medium low..............................up to   800 lux</translation>
+    </message>
+    <message>
+        <source>Średnie......................................do 1000 luksów</source>
+        <translation>Medium......................................up to 1000 lux</translation>
+    </message>
+    <message>
+        <source>Średnio-wysokie.........................do 1200 luksów</source>
+        <translation>Medium-high.............................up to 1200 lux</translation>
+    </message>
+    <message>
+        <source>Średnio wysokie.........................do 1800 luksów</source>
+        <translation>Medium high..............................up to 1800 lux</translation>
+    </message>
+    <message>
+        <source>Wysokie.....................................do 2500 luksów</source>
+        <translation>High.........................................up to 2500 lux</translation>
+    </message>
+    <message>
+        <source>Bardzo wysokie..........................do 3000 luksów</source>
+        <translation>Very high..................................up to 3000 lux</translation>
+    </message>
+    <message>
+        <source>Wymaga specjalnego światła.....pow.3000 luksów</source>
+        <translation>Needs special light...........over 3000 lux</translation>
+    </message>
+    <message>
+        <source> Nie wpisano żadnych danych. Dane nie będą zapisane</source>
+        <translation>Nothing was entered. Nothing will be saved.</translation>
+    </message>
+    <message>
+        <source>Konieczne jest zmniejszenie długości nazwy rosliny !!!!</source>
+        <translation>The plant name is too long: shorten it.</translation>
+    </message>
+    <message>
+        <source>Nazwa rośliny zawiera znaki, których nie można zapisać w bazie. Dane nie będą zapisane</source>
+        <translation>The plant name holds characters the list cannot store. Nothing will be saved.</translation>
+    </message>
+    <message>
+        <source> Brak na ścieżce pliku tekstowego z roślinami !!!</source>
+        <translation>The plant list file is not in the folder.</translation>
+    </message>
+    <message>
+        <source>Taka roślina jest już w bazie !!!</source>
+        <translation>This plant is already in the list.</translation>
+    </message>
+    <message>
+        <source>Wymagania świetlne rośliny należy wybrać z listy. Dane nie będą zapisane</source>
+        <translation>Choose the light the plant needs from the list. Nothing will be saved.</translation>
+    </message>
+    <message>
+        <source>Wprowadzono roślinę  &gt;&gt;&gt; %1 &lt;&lt;&lt; do bazy</source>
+        <translation>The plant &quot;%1&quot; has been added to the list.</translation>
+    </message>
+    <message>
+        <source>Taka roślina jest już wybrana!! Wybierz inną lub wylicz dane</source>
+        <translation>This plant is already chosen. Choose another or calculate.</translation>
+    </message>
+    <message>
+        <source>Nie można nic dopisywać. Należy wybrać spośród istniejących!??</source>
+        <translation>You cannot type a plant here. Choose one from the list.</translation>
+    </message>
+    <message>
+        <source>Można wybrać najwyżej 30 roślin!! Usuń którąś z wybranych lub wylicz dane</source>
+        <translation>You can choose at most 30 plants. Remove one of them or calculate.</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Nieznany błąd</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Fitolum - wersja %1</source>
+        <translation>Fitolum - version %1</translation>
+    </message>
+</context>
+</TS>
