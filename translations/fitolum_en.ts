@@ -886,6 +886,10 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <extracomment>The monthly cost as a screen reader names it: the label of the hours, &quot;dziennie&quot; and the price.</extracomment>
         <translation>%1 %2 %3 in PLN</translation>
     </message>
+    <message>
+        <source>&amp;Moje akwaria</source>
+        <translation>&amp;My tanks</translation>
+    </message>
 </context>
 <context>
     <name>PlantList</name>
@@ -978,6 +982,200 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Fitolum - wersja %1</source>
         <translation>Fitolum - version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TankStore</name>
+    <message>
+        <source>Plik %1 jest uszkodzony: nie da się z niego odczytać akwarium. Pozostaje nietknięty.</source>
+        <translation>The file %1 is damaged: no tank can be read from it. It is left as it is.</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest zapisanym akwarium tego programu. Pozostaje nietknięty.</source>
+        <translation>The file %1 is not a tank saved by this program. It is left as it is.</translation>
+    </message>
+    <message>
+        <source>Plik %1 jest za duży na zapisane akwarium (ponad 1 MB); nie został odczytany.</source>
+        <translation>The file %1 is too large for a saved tank (over 1 MB); it was not read.</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem; nie został odczytany.</source>
+        <translation>%1 is not a regular file; it was not read.</translation>
+    </message>
+    <message>
+        <source>Pliku %1 już nie ma.</source>
+        <translation>The file %1 is gone.</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2.</source>
+        <translation>The file %1 cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Folder akwariów zmienia właśnie inna kopia programu. Nic nie zostało zmienione; spróbuj za chwilę.</source>
+        <translation>Another copy of the program is changing the tanks folder right now. Nothing was changed; try again in a moment.</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem; nic nie zostało zmienione.</source>
+        <translation>%1 is not a regular file; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać zmian w folderze akwariów (%1). Poprzednie pliki pozostały nietknięte.</source>
+        <translation>The change could not be written to the tanks folder (%1). The files there are as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>TanksWindow</name>
+    <message>
+        <source>Moje akwaria</source>
+        <translation>My tanks</translation>
+    </message>
+    <message>
+        <source>Zapisane &amp;akwaria:</source>
+        <translation>S&amp;aved tanks:</translation>
+    </message>
+    <message>
+        <source>Enter lub podwójne kliknięcie otwiera akwarium, Delete je usuwa</source>
+        <translation>Enter or a double click opens a tank, Delete deletes it</translation>
+    </message>
+    <message>
+        <source>Zapisane akwaria</source>
+        <translation>Saved tanks</translation>
+    </message>
+    <message>
+        <source>Akwarium</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>&amp;Zapisz bieżące…</source>
+        <translation>&amp;Save the current one…</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Otwórz os&amp;tatnie</source>
+        <translation>Open the las&amp;t one</translation>
+    </message>
+    <message>
+        <source>Zmień &amp;nazwę…</source>
+        <translation>Re&amp;name…</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń…</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Wynik na ekranie</source>
+        <translation>The result on screen</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;PDF…</source>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drukuj…</source>
+        <translation>Pr&amp;int…</translation>
+    </message>
+    <message>
+        <source>&amp;Kopiuj wynik</source>
+        <translation>&amp;Copy the result</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C w oknie głównym i w oknie „Lampy i koszty”</source>
+        <translation>Ctrl+Shift+C in the main window and in &quot;Lamps and costs&quot;</translation>
+    </message>
+    <message>
+        <source>Stan akwariów</source>
+        <translation>Tanks status</translation>
+    </message>
+    <message>
+        <source>Pomo&amp;c (F1)</source>
+        <translation>&amp;Help (F1)</translation>
+    </message>
+    <message>
+        <source>O p&amp;rogramie</source>
+        <translation>Abo&amp;ut</translation>
+    </message>
+    <message>
+        <source>Powrót do pro&amp;gramu</source>
+        <translation>Back to the pro&amp;gram</translation>
+    </message>
+    <message>
+        <source>%1 (zapisane %2)</source>
+        <translation>%1 (saved %2)</translation>
+    </message>
+    <message>
+        <source>%1 – nie do otwarcia</source>
+        <translation>%1 – cannot be opened</translation>
+    </message>
+    <message>
+        <source>Plik %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Otwórz os&amp;tatnie: %1</source>
+        <translation>Open the las&amp;t one: %1</translation>
+    </message>
+    <message>
+        <source>Nie da się otworzyć: %1. Te pliki pozostają nietknięte.</source>
+        <translation>Cannot be opened: %1. These files are left as they are.</translation>
+    </message>
+    <message>
+        <source>Nie ma jeszcze zapisanych akwariów. Będą w folderze %1.</source>
+        <translation>No tanks saved yet. They will be kept in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Nazwa akwarium:</source>
+        <translation>Tank name:</translation>
+    </message>
+    <message>
+        <source>Podaj nazwę akwarium.</source>
+        <translation>Please give the tank a name.</translation>
+    </message>
+    <message>
+        <source>Akwarium „%1” jest już zapisane. Zastąpić je bieżącym?</source>
+        <translation>A tank named &quot;%1&quot; is saved already. Replace it with the current one?</translation>
+    </message>
+    <message>
+        <source>Zapisano akwarium „%1” w pliku %2.</source>
+        <translation>Saved the tank &quot;%1&quot; in the file %2.</translation>
+    </message>
+    <message>
+        <source>Otwarto akwarium „%1”.</source>
+        <translation>Opened the tank &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Tych roślin nie ma już w liście roślin, więc pominięto je: %1</source>
+        <translation>These plants are no longer in the plant list, so they were left out: %1</translation>
+    </message>
+    <message>
+        <source>Nowa nazwa akwarium „%1”:</source>
+        <translation>New name of the tank &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Akwarium „%1” już jest. Wybierz inną nazwę.</source>
+        <translation>There is a tank named &quot;%1&quot; already. Choose another name.</translation>
+    </message>
+    <message>
+        <source>Akwarium „%1” nazywa się teraz „%2”.</source>
+        <translation>The tank &quot;%1&quot; is now called &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Usunąć akwarium „%1”? Tego nie da się cofnąć.</source>
+        <translation>Delete the tank &quot;%1&quot;? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Usunąć plik %1, z którego nie da się otworzyć akwarium? Tego nie da się cofnąć.</source>
+        <translation>Delete the file %1, which holds no tank that can be opened? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Usunięto akwarium „%1”.</source>
+        <translation>Deleted the tank &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Usunięto plik %1.</source>
+        <translation>Deleted the file %1.</translation>
     </message>
 </context>
 </TS>

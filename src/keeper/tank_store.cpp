@@ -28,11 +28,6 @@ constexpr std::chrono::milliseconds LockPatience{400};
 constexpr auto LastUsedFile = "ostatnie"_L1;
 constexpr qint64 MaxLastUsedSize = 4096;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TankStore", text);
-}
-
 // A file name the listing gave, or one a caller passes on from it: a plain
 // name in the folder, nothing that could lead out of it.
 bool isPlainName(const QString &fileName)
@@ -295,18 +290,18 @@ QString tankProblemText(const TankListing &listing)
     switch (listing.problem) {
     case TankProblem::None: return {};
     case TankProblem::Damaged:
-        return tr("Plik %1 jest uszkodzony: nie da się z niego odczytać akwarium. Pozostaje nietknięty.")
+        return QCoreApplication::translate("TankStore", "Plik %1 jest uszkodzony: nie da się z niego odczytać akwarium. Pozostaje nietknięty.")
             .arg(listing.fileName);
     case TankProblem::Foreign:
-        return tr("Plik %1 nie jest zapisanym akwarium tego programu. Pozostaje nietknięty.").arg(listing.fileName);
+        return QCoreApplication::translate("TankStore", "Plik %1 nie jest zapisanym akwarium tego programu. Pozostaje nietknięty.").arg(listing.fileName);
     case TankProblem::TooLarge:
-        return tr("Plik %1 jest za duży na zapisane akwarium (ponad 1 MB); nie został odczytany.")
+        return QCoreApplication::translate("TankStore", "Plik %1 jest za duży na zapisane akwarium (ponad 1 MB); nie został odczytany.")
             .arg(listing.fileName);
     case TankProblem::NotRegular:
-        return tr("%1 nie jest zwykłym plikiem; nie został odczytany.").arg(listing.fileName);
-    case TankProblem::Missing: return tr("Pliku %1 już nie ma.").arg(listing.fileName);
+        return QCoreApplication::translate("TankStore", "%1 nie jest zwykłym plikiem; nie został odczytany.").arg(listing.fileName);
+    case TankProblem::Missing: return QCoreApplication::translate("TankStore", "Pliku %1 już nie ma.").arg(listing.fileName);
     case TankProblem::Unreadable:
-        return tr("Nie można odczytać pliku %1: %2.").arg(listing.fileName, QString::fromLocal8Bit(std::strerror(listing.error)));
+        return QCoreApplication::translate("TankStore", "Nie można odczytać pliku %1: %2.").arg(listing.fileName, QString::fromLocal8Bit(std::strerror(listing.error)));
     }
     return {};
 }
@@ -316,12 +311,12 @@ QString tankChangeText(const TankChangeOutcome &outcome, const QString &fileName
     switch (outcome.state) {
     case TankChange::Done: return {};
     case TankChange::Busy:
-        return tr("Folder akwariów zmienia właśnie inna kopia programu. Nic nie zostało zmienione; spróbuj za chwilę.");
+        return QCoreApplication::translate("TankStore", "Folder akwariów zmienia właśnie inna kopia programu. Nic nie zostało zmienione; spróbuj za chwilę.");
     case TankChange::NotRegular:
-        return tr("%1 nie jest zwykłym plikiem; nic nie zostało zmienione.").arg(fileName);
-    case TankChange::Missing: return tr("Pliku %1 już nie ma.").arg(fileName);
+        return QCoreApplication::translate("TankStore", "%1 nie jest zwykłym plikiem; nic nie zostało zmienione.").arg(fileName);
+    case TankChange::Missing: return QCoreApplication::translate("TankStore", "Pliku %1 już nie ma.").arg(fileName);
     case TankChange::Failed:
-        return tr("Nie udało się zapisać zmian w folderze akwariów (%1). Poprzednie pliki pozostały nietknięte.")
+        return QCoreApplication::translate("TankStore", "Nie udało się zapisać zmian w folderze akwariów (%1). Poprzednie pliki pozostały nietknięte.")
             .arg(QString::fromLocal8Bit(std::strerror(outcome.error)));
     }
     return {};
