@@ -3,13 +3,16 @@
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
 #include "hidden_windows.h"
+#include "keeper_actions.h"
 #include "lamps_window.h"
 #include "lighting_settings.h"
 #include "main_window.h"
 #include "plant_list.h"
 #include "shell.h"
 
+#include <QKeySequence>
 #include <QObject>
+#include <QShortcut>
 
 namespace {
 
@@ -26,6 +29,8 @@ public:
 
     PlantList &plantList() { return m_plantList; }
     LightingSettingsStore &lightingStore() { return *m_lightingStore; }
+    // The name of the kept tank on show; empty for one not kept under a name.
+    QString currentTankName() const { return m_currentTankName; }
 
     // The lamps window, made the first time the user asks for it: a start
     // that never shows it does not pay for its controls.
@@ -45,13 +50,29 @@ public:
         connectGuarded(lamps, &LampsWindow::settingsChanged, main,
                        [main](const LightingSettings &settings) { main->useLightingSettings(settings); });
         connectGuarded(lamps, &LampsWindow::returnRequested, main, [main] { main->activateWindow(); });
+        addKeeperKeys(lamps, main);
         // The file may have changed since the start, by another copy of the program.
         main->useLightingSettings(lamps->settings());
         return lamps;
     }
 
+    // Keys of the whole window: Ctrl+Shift+C copies the result on show and
+    // F1 opens the help. The size fields of the main window take no part in
+    // them: their digit filter sees the key presses only, and a window's
+    // shortcut comes before the key press.
+    void addKeeperKeys(QWidget *window, MainWindow *main)
+    {
+        auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
+        copy->setContext(Qt::WindowShortcut);
+        connectGuarded(copy, &QShortcut::activated, window, [this, main] { copyResult(*main, currentTankName()); });
+        auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+        help->setContext(Qt::WindowShortcut);
+        connectGuarded(help, &QShortcut::activated, window, [window] { showHelp(window); });
+    }
+
 private:
     PlantList m_plantList;
+    QString m_currentTankName;
     // Handed to the lamps window when it is made.
     std::unique_ptr<LightingSettingsStore> m_lightingStore;
     LampsWindow *m_lamps = nullptr; // a child of the main window, made on demand
@@ -62,6 +83,7 @@ void wire(FormSet *set, MainWindow *main, AddPlantWindow *add, DeletePlantWindow
     connectGuarded(main, &MainWindow::addWindowRequested, main, [add] { add->showForAdding(); });
     connectGuarded(main, &MainWindow::deleteWindowRequested, main, [remove] { remove->showForDeleting(); });
     connectGuarded(main, &MainWindow::lampsWindowRequested, main, [set, main] { set->lampsWindow(main)->showWindow(); });
+    set->addKeeperKeys(main, main);
 
     // Back from the add window: the pick box learns of the new plants, then
     // the window goes; if reloading fails, it stays open. The keys go back
