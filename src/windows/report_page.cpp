@@ -47,12 +47,11 @@ QFont pageFont(const QString &family, double points, bool bold = false)
     return font;
 }
 
-// Light as a grey, lighter as the light grows, as the window's map is; the
-// darkest stays light enough for the hatching over it to show.
+// Light as a grey, lighter as the light grows, as the window's map is.
 QColor floorGrey(double value, double top)
 {
     const double share = top > 0 ? std::clamp(value / top, 0.0, 1.0) : 0;
-    const float level = static_cast<float>(0.5 + 0.5 * share);
+    const float level = static_cast<float>(0.3 + 0.66 * share);
     return QColor::fromRgbF(level, level, level);
 }
 
@@ -135,13 +134,14 @@ private:
     void measureColumns()
     {
         const QFontMetricsF body = metrics(m_body);
+        const QFontMetricsF bold = metrics(m_bold);
         const double width = m_area.width();
         double labels = 0;
         double values = 0;
         for (const ReportSection &section : m_report.sections) {
             for (const ReportRow &row : section.rows) {
                 labels = std::max(labels, body.horizontalAdvance(row.label));
-                const double value = body.horizontalAdvance(row.value);
+                const double value = bold.horizontalAdvance(row.value);
                 if (!row.basis.isEmpty() && value <= 0.34 * width)
                     values = std::max(values, value);
             }
@@ -205,7 +205,7 @@ private:
         const double basisWidth = m_area.right() - basisLeft;
         const double labelHeight = text(m_body, Ink, row.label, left, y, m_labelWidth - m_gap);
         double height = labelHeight;
-        const bool fits = metrics(m_body).horizontalAdvance(row.value) <= m_valueWidth - m_gap;
+        const bool fits = metrics(m_bold).horizontalAdvance(row.value) <= m_valueWidth - m_gap;
         if (row.basis.isEmpty()) {
             height = std::max(height, text(m_bold, Ink, row.value, valueLeft, y, m_area.right() - valueLeft));
         } else if (fits) {
@@ -392,17 +392,20 @@ private:
              noteLeft, legendTop - pt(1), box.right() - noteLeft);
     }
 
-    // Black diagonal lines over the cells of `region`.
+    // Diagonal lines over the cells of `region`: black ones edged in white,
+    // so that they show on the darkest grey and the lightest alike.
     void hatch(const QPainterPath &region, const QRectF &bounds)
     {
         if (region.isEmpty())
             return;
         m_painter->save();
         m_painter->setClipPath(region);
-        m_painter->setPen(QPen(Ink, pt(0.35)));
-        const double step = pt(2.6);
-        for (double x = bounds.left() - bounds.height(); x < bounds.right(); x += step)
-            m_painter->drawLine(QPointF(x, bounds.bottom()), QPointF(x + bounds.height(), bounds.top()));
+        const double step = pt(3.2);
+        for (const QPen &pen : {QPen(Qt::white, pt(1.3)), QPen(Ink, pt(0.45))}) {
+            m_painter->setPen(pen);
+            for (double x = bounds.left() - bounds.height(); x < bounds.right(); x += step)
+                m_painter->drawLine(QPointF(x, bounds.bottom()), QPointF(x + bounds.height(), bounds.top()));
+        }
         m_painter->restore();
     }
 
