@@ -11,6 +11,8 @@
 //               --lampsWindowRequested--> lamps window
 //               --calculated / calculationCleared--> lamps window (follows the result)
 //   lamps window --settingsChanged--> main window (price, hours, LED efficacy)
+//   Ctrl+Shift+C on the main or lamps window --> copyResult (keeper_actions.h)
+//   F1 on the main or lamps window --> the help window, Form8
 //
 // No window knows another: they ask through their signals, and the form set,
 // the one place that knows them all, wires each request to what it means.
