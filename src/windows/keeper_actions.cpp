@@ -54,6 +54,7 @@ std::optional<TankReport> reportOrNotice(const MainWindow &main, const QString &
 QString reasonOf(int error)
 {
     switch (error) {
+    case 0: return Text::tr("nie można utworzyć pliku");
     case EACCES:
     case EPERM: return Text::tr("brak uprawnień do zapisu");
     case ENOSPC:
