@@ -125,6 +125,21 @@ double userLampWatts(const UserLamp &lamp, double ledEfficacy)
     return lamp.lumens / lampEfficacy(LedLamps, ledEfficacy);
 }
 
+QString userLampText(const UserLamp &lamp, double ledEfficacy, QChar decimalSeparator)
+{
+    const QString lumens = formatFixed(userLampLumens(lamp, ledEfficacy), 0, decimalSeparator);
+    QString text = lamp.lampType == LedLamps && lamp.lumens > 0
+                       ? u"%1, %2 lm"_s.arg(lampTypeName(lamp.lampType), lumens)
+                       : u"%1, %2 W – %3 lm"_s.arg(lampTypeName(lamp.lampType),
+                                                   decimalText(lamp.watts, 0, LampWattsDecimals, decimalSeparator),
+                                                   lumens);
+    if (lamp.lengthCm >= 0)
+        text += u", %1 cm"_s.arg(formatFixed(lamp.lengthCm, 0, decimalSeparator));
+    if (lamp.beamAngleDeg != UserLamp{}.beamAngleDeg)
+        text += u", %1°"_s.arg(formatFixed(lamp.beamAngleDeg, 0, decimalSeparator));
+    return text;
+}
+
 Coverage coverageOf(const QList<UserLamp> &lamps, double lumensNeeded, double ledEfficacy)
 {
     Coverage coverage;

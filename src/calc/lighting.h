@@ -73,6 +73,9 @@ double userLampLumens(const UserLamp &lamp, double ledEfficacy);
 // What the lamp draws from the socket: its watts, or for an LED lamp known
 // only by its lumens, those over the LED efficacy.
 double userLampWatts(const UserLamp &lamp, double ledEfficacy);
+// A lamp as "Twoje lampy" lists it: its type and light ("LED, 20 W – 2400 lm",
+// "LED, 1500 lm"), then its length and beam where the user gave them.
+QString userLampText(const UserLamp &lamp, double ledEfficacy, QChar decimalSeparator);
 
 enum class CoverageVerdict { NoLamps, NothingNeeded, TooLittle, NearlyEnough, Enough, Plenty };
 struct Coverage {

@@ -139,7 +139,12 @@ QPoint FloorMap::cellAt(QPoint position) const
 
 double FloorMap::scaleTop() const
 {
-    const double top = std::max(m_figures.summary.maximum, m_figures.need);
+    return floorMapScaleTop(m_figures);
+}
+
+double floorMapScaleTop(const FloorFigures &figures)
+{
+    const double top = std::max(figures.summary.maximum, figures.need);
     if (top <= 0)
         return 1;
     // A round top for the legend.

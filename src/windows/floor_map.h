@@ -55,6 +55,10 @@ private:
     QPoint m_cursor{-1, -1};
 };
 
+// The top of the map's scale: a round number at or above the highest cell
+// and the need.
+double floorMapScaleTop(const FloorFigures &figures);
+
 // The colour of a value on the map's scale from 0 to `top`: dark blue through
 // teal and green to yellow, lighter as the light grows, so that it also reads
 // in grey.

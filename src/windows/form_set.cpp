@@ -3,6 +3,7 @@
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
 #include "hidden_windows.h"
+#include "keeper_actions.h"
 #include "lamps_window.h"
 #include "lighting_settings.h"
 #include "main_window.h"
@@ -10,7 +11,9 @@
 #include "shell.h"
 #include "tanks_window.h"
 
+#include <QKeySequence>
 #include <QObject>
+#include <QShortcut>
 
 namespace {
 
@@ -27,7 +30,6 @@ public:
 
     PlantList &plantList() { return m_plantList; }
     LightingSettingsStore &lightingStore() { return *m_lightingStore; }
-
     // The lamps window, made the first time the user asks for it: a start
     // that never shows it does not pay for its controls.
     LampsWindow *lampsWindow(MainWindow *main)
@@ -46,6 +48,7 @@ public:
         connectGuarded(lamps, &LampsWindow::settingsChanged, main,
                        [main](const LightingSettings &settings) { main->useLightingSettings(settings); });
         connectGuarded(lamps, &LampsWindow::returnRequested, main, [main] { main->activateWindow(); });
+        addKeeperKeys(lamps, main);
         // The file may have changed since the start, by another copy of the program.
         main->useLightingSettings(lamps->settings());
         return lamps;
@@ -75,6 +78,11 @@ public:
             main->sbWyliczClick();
             return missing;
         };
+        hooks.saveReportPdf = [this, main, tanks] { saveReportPdf(tanks, *main, currentTankName()); };
+        hooks.printReport = [this, main, tanks] { printReport(tanks, *main, currentTankName()); };
+        hooks.copyResult = [this, main] { copyResult(*main, currentTankName()); };
+        hooks.showHelp = [tanks] { showHelp(tanks); };
+        hooks.showAbout = [tanks] { showAbout(tanks); };
         tanks->setHooks(std::move(hooks));
         connectGuarded(tanks, &TanksWindow::returnRequested, main, [main] { main->activateWindow(); });
         return tanks;
@@ -82,6 +90,20 @@ public:
 
     // The tank the report and the summary name: the one last saved or opened.
     QString currentTankName() const { return m_tanks ? m_tanks->currentTankName() : QString(); }
+
+    // Keys of the whole window: Ctrl+Shift+C copies the result on show and
+    // F1 opens the help. The size fields of the main window take no part in
+    // them: their digit filter sees the key presses only, and a window's
+    // shortcut comes before the key press.
+    void addKeeperKeys(QWidget *window, MainWindow *main)
+    {
+        auto *copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), window);
+        copy->setContext(Qt::WindowShortcut);
+        connectGuarded(copy, &QShortcut::activated, window, [this, main] { copyResult(*main, currentTankName()); });
+        auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+        help->setContext(Qt::WindowShortcut);
+        connectGuarded(help, &QShortcut::activated, window, [window] { showHelp(window); });
+    }
 
 private:
     PlantList m_plantList;
@@ -97,6 +119,7 @@ void wire(FormSet *set, MainWindow *main, AddPlantWindow *add, DeletePlantWindow
     connectGuarded(main, &MainWindow::deleteWindowRequested, main, [remove] { remove->showForDeleting(); });
     connectGuarded(main, &MainWindow::lampsWindowRequested, main, [set, main] { set->lampsWindow(main)->showWindow(); });
     connectGuarded(main, &MainWindow::tanksWindowRequested, main, [set, main] { set->tanksWindow(main)->showWindow(); });
+    set->addKeeperKeys(main, main);
 
     // Back from the add window: the pick box learns of the new plants, then
     // the window goes; if reloading fails, it stays open. The keys go back

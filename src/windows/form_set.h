@@ -15,6 +15,8 @@
 //   main window --tanksWindowRequested--> "Moje akwaria"
 //   "Moje akwaria" --hooks--> main window's and lamps window's inputs (a tank
 //                              saved or brought back), the report's actions
+//   Ctrl+Shift+C on the main or lamps window --> copyResult (keeper_actions.h)
+//   F1 on the main or lamps window --> the help window, Form8
 //
 // No window knows another: they ask through their signals, and the form set,
 // the one place that knows them all, wires each request to what it means.

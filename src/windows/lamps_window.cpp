@@ -630,26 +630,6 @@ void LampsWindow::showSettings()
     m_cbCO2->setCurrentIndex(m_settings.co2 ? 1 : 0);
 }
 
-QString LampsWindow::lampText(const UserLamp &lamp) const
-{
-    // A length or beam the user gave follows the lamp's light.
-    QString shape;
-    if (lamp.lengthCm >= 0)
-        shape += u", %1 cm"_s.arg(formatFixed(lamp.lengthCm, 0, m_decimalSeparator));
-    if (lamp.beamAngleDeg != UserLamp{}.beamAngleDeg)
-        shape += u", %1°"_s.arg(formatFixed(lamp.beamAngleDeg, 0, m_decimalSeparator));
-    return lightText(lamp) + shape;
-}
-
-QString LampsWindow::lightText(const UserLamp &lamp) const
-{
-    const QString lumens = formatFixed(userLampLumens(lamp, m_settings.ledEfficacy), 0, m_decimalSeparator);
-    if (lamp.lampType == LedLamps && lamp.lumens > 0)
-        return u"%1, %2 lm"_s.arg(lampTypeName(lamp.lampType), lumens);
-    return u"%1, %2 W – %3 lm"_s.arg(lampTypeName(lamp.lampType),
-                                     decimalText(lamp.watts, 0, LampWattsDecimals, m_decimalSeparator), lumens);
-}
-
 void LampsWindow::refresh()
 {
     m_figures = m_calculation ? calculateLighting(*m_calculation, m_settings) : LightingFigures{};
@@ -691,7 +671,7 @@ void LampsWindow::refresh()
     const int current = m_listLampy->currentRow();
     m_listLampy->clear();
     for (const UserLamp &lamp : m_settings.lamps)
-        m_listLampy->addItem(lampText(lamp));
+        m_listLampy->addItem(userLampText(lamp, m_settings.ledEfficacy, m_decimalSeparator));
     m_listLampy->setCurrentRow(std::min(current, m_listLampy->count() - 1));
 }
 

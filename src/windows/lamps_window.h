@@ -96,10 +96,6 @@ private:
     // When the window goes: a value typed into a settings field and not yet
     // left is kept, a wrong one dropped, without a word.
     void keepTypedSettings();
-    // A lamp's line in the list: its light, and its length and beam where
-    // the user gave them.
-    QString lampText(const UserLamp &lamp) const;
-    QString lightText(const UserLamp &lamp) const;
     void refuseLampField(QLineEdit *field, const QString &message);
 
     std::unique_ptr<LightingSettingsStore> m_store;

@@ -1,0 +1,256 @@
+#include "tank_report.h"
+
+#include "number_text.h"
+#include "plant_name.h"
+#include "version.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The report's words, translated under one context.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TankReport)
+};
+
+constexpr qsizetype MaxPlantNameLength = 60;
+
+QString luxOptionText(int luxOption)
+{
+    switch (luxOption) {
+    case LeastDemanding: return Text::tr("dla rośliny najmniej światłolubnej");
+    case Averaged: return Text::tr("uśrednione dla wybranych roślin");
+    default: return Text::tr("dla rośliny najbardziej światłolubnej");
+    }
+}
+
+// Where the factor from lux to PAR of a lamp type comes from.
+QString parSourceText(int lampType)
+{
+    if (lampType == LedLamps)
+        return Text::tr("białe LED według Sharakshane, 2018");
+    return Text::tr("według Thimijana i Heinsa, 1983");
+}
+
+class ReportMaker {
+public:
+    explicit ReportMaker(const TankReportInput &input) : m_in(input), m_sep(input.decimalSeparator) { }
+
+    TankReport make()
+    {
+        const LightDemandInput &demand = m_in.calculation.input;
+        const LightDemandResult &result = m_in.calculation.result;
+        const LightingSettings &lighting = m_in.lighting;
+        const LightingFigures figures = calculateLighting(m_in.calculation, lighting);
+        const LightingTexts texts = lightingTextsOf(figures, m_sep);
+
+        TankReport report;
+        report.title = Text::tr("Raport oświetlenia akwarium");
+        report.tankName = m_in.tankName;
+        report.date = m_in.date;
+        report.dateText = m_in.date.toString(u"dd.MM.yyyy");
+        report.programLine = u"Fitolum "_s + QString::fromLatin1(ProgramVersion);
+        report.decimalSeparator = m_sep;
+
+        ReportSection tank{Text::tr("Akwarium i oświetlenie"), {}, {}};
+        tank.rows.append({Text::tr("Wymiary (długość × szerokość × wysokość)"),
+                          Text::tr("%1 × %2 × %3 cm").arg(result.length).arg(result.width).arg(result.tankHeight),
+                          {}});
+        if (figures.litres) {
+            tank.rows.append({Text::tr("Pojemność"), Text::tr("%1 l").arg(number(*figures.litres, 0)),
+                              Text::tr("długość × szerokość × wysokość")});
+        }
+        tank.rows.append({Text::tr("Przejrzystość wody"), trimmedText(demand.clarityText), {}});
+        tank.rows.append({Text::tr("Rodzaj oświetlenia"), lampTypeName(demand.lampType), {}});
+        tank.rows.append(
+            {Text::tr("Szyby nakrywowe"), demand.coverGlass == GlassPresent ? Text::tr("tak") : Text::tr("nie"), {}});
+        tank.rows.append({Text::tr("Wysokość światła nad akwarium"), Text::tr("%1 cm").arg(result.lampHeight), {}});
+        tank.rows.append({Text::tr("Obliczenia"), luxOptionText(demand.luxOption), {}});
+        report.sections.append(tank);
+
+        ReportSection plants{Text::tr("Wybrane rośliny"), {}, {}};
+        for (int slot = 0; slot < PlantSelection::SlotCount; ++slot) {
+            const QString &line = m_in.plants.selectedNames.at(std::size_t(slot));
+            if (line.isEmpty())
+                continue;
+            const std::int32_t lux = m_in.plants.selectedLux.at(std::size_t(slot));
+            plants.items.append(Text::tr("%1 – %2 lx").arg(reportPlantName(line, lux)).arg(lux));
+        }
+        report.sections.append(plants);
+
+        const QString price = decimalText(lighting.pricePerKwh, 2, PriceDecimals, m_sep);
+        const QString hours = QString::number(lighting.hoursPerDay);
+        ReportSection settings{Text::tr("Cena energii, czas świecenia, lampy LED"), {}, {}};
+        settings.rows.append({Text::tr("Cena energii"), Text::tr("%1 zł/kWh").arg(price), {}});
+        settings.rows.append({Text::tr("Godziny świecenia dziennie"), Text::tr("%1 h").arg(hours), {}});
+        settings.rows.append({Text::tr("Skuteczność lamp LED"),
+                              Text::tr("%1 lm/W").arg(decimalText(lighting.ledEfficacy, 0, LedEfficacyDecimals, m_sep)),
+                              {}});
+        settings.rows.append({Text::tr("Ściemniacz lamp LED"), Text::tr("%1%").arg(lighting.dimmerPercent), {}});
+        settings.rows.append({Text::tr("Odbicie od szyb bocznych"), Text::tr("%1%").arg(lighting.wallPercent), {}});
+        settings.rows.append({Text::tr("Nawożenie CO₂"), lighting.co2 ? Text::tr("tak") : Text::tr("nie"), {}});
+        report.sections.append(settings);
+
+        const QString lux = decimalText(result.luxFigure, 0, 1, m_sep);
+        // The costs and the lumens come from the watts before they are
+        // rounded for showing: their bases name no rounded watts, which would
+        // not give them.
+        const QString monthBasis = Text::tr("%1 h dziennie × 30 dni po %2 zł/kWh").arg(hours, price);
+        ReportSection main{Text::tr("Wynik w oknie głównym"), {}, {}};
+        main.rows.append({Text::tr("Ilość watów (dla światła białego)"), Text::tr("%1 W").arg(texts.watts),
+                          Text::tr("reguła programu: %1 lx na %2 m² dna, poprawki na wodę, szyby, wysokość lampy "
+                                   "i akwarium")
+                              .arg(lux, decimalText(result.tankArea, 0, 4, m_sep))});
+        // The name as the main window shows it, without the blanks that
+        // line the plant list up.
+        main.rows.append({Text::tr("Z wybranych roślin jest to"), result.plantNameText.simplified(),
+                          Text::tr("%1 lx, obliczenia %2").arg(lux, luxOptionText(demand.luxOption))});
+        main.rows.append({Text::tr("Przybliżony koszt miesięczny"), Text::tr("%1 zł").arg(texts.monthlyCost), monthBasis});
+        report.sections.append(main);
+
+        ReportSection needs{Text::tr("Lampy i koszty: czego potrzebuje akwarium"), {}, {}};
+        needs.rows.append({Text::tr("Rodzaj oświetlenia w obliczeniu"), texts.lampType, {}});
+        needs.rows.append({Text::tr("Ilość watów"), Text::tr("%1 W").arg(texts.watts), Text::tr("jak w oknie głównym")});
+        needs.rows.append({Text::tr("Koszt miesięczny"), Text::tr("%1 zł").arg(texts.monthlyCost), monthBasis});
+        needs.rows.append({Text::tr("Koszt roczny"), Text::tr("%1 zł").arg(texts.yearlyCost),
+                           Text::tr("%1 h dziennie × 365 dni po %2 zł/kWh").arg(hours, price)});
+        needs.rows.append({Text::tr("Potrzebny strumień świetlny"), Text::tr("%1 lm").arg(texts.lumens),
+                           Text::tr("moc × %1 lm/W, %2")
+                               .arg(decimalText(lampEfficacy(figures.lampType, lighting.ledEfficacy), 0, 2, m_sep),
+                                    texts.lampType)});
+        if (!texts.lumensPerLitre.isEmpty()) {
+            needs.rows.append({Text::tr("Lumeny na litr (lm/l, szacunkowo)"),
+                               texts.lumensPerLitre + u" – "_s + texts.lumensLevel,
+                               Text::tr("%1 lm na %2 l; pasma: niskie 10–20, średnie 20–40, wysokie powyżej 40")
+                                   .arg(texts.lumens, number(*figures.litres, 0))});
+        }
+        needs.rows.append({Text::tr("PAR przy dnie (µmol/m²/s, szacunkowo)"), texts.par + u" – "_s + texts.parLevel,
+                           Text::tr("%1 lx × %2 µmol/m²/s na lx (%3); pasma: niskie 10–30, średnie 30–50, "
+                                    "wysokie powyżej 50")
+                               .arg(lux, decimalText(luxToPpfdFactor(figures.lampType), 0, 4, m_sep),
+                                    parSourceText(figures.lampType))});
+        report.sections.append(needs);
+
+        ReportSection lamps{Text::tr("Twoje lampy"), {}, {}};
+        for (const UserLamp &lamp : lighting.lamps)
+            lamps.items.append(userLampText(lamp, lighting.ledEfficacy, m_sep));
+        if (!texts.coveragePercent.isEmpty()) {
+            lamps.rows.append({Text::tr("Pokrycie zapotrzebowania (dawna reguła lumenów)"), texts.coveragePercent,
+                               Text::tr("%1 lm Twoich lamp wobec %2 lm potrzebnych")
+                                   .arg(number(figures.lampCoverage.lampLumens, 0), texts.lumens)});
+        }
+        lamps.rows.append({Text::tr("Ocena Twoich lamp"), texts.verdict,
+                           lighting.lamps.isEmpty() ? QString()
+                                                    : Text::tr("pokrycie poniżej 80% za mało, poniżej 100% prawie, "
+                                                               "do 150% wystarczy, powyżej dużo więcej")});
+        const QString lampsCost = userLampsCostText(userLampsCostOf(lighting), m_sep);
+        if (!lampsCost.isEmpty()) {
+            lamps.rows.append({Text::tr("Moc i koszt Twoich lamp"), lampsCost,
+                               Text::tr("%1 h dziennie po %2 zł/kWh; miesiąc 30 dni, rok 365 dni").arg(hours, price)});
+        }
+        report.sections.append(lamps);
+
+        // The floor as "Lampy i koszty" works it out: from the keeper's lamps,
+        // against the PAR the plants need.
+        const FloorFigures floor = calculateFloorFigures(m_in.calculation, lighting, figures.par);
+        const FloorTexts floorTexts = floorTextsOf(floor, lighting, figures.available, m_sep);
+        ReportSection atFloor{Text::tr("Światło przy dnie z Twoich lamp (model fizyczny)"), {}, {}};
+        if (floor.available) {
+            atFloor.rows.append({Text::tr("PAR przy dnie (µmol/m²/s)"), floorTexts.ppfd,
+                                 Text::tr("lampy nad wodą, szyby nakrywowe, załamanie i odbicie na powierzchni, "
+                                          "woda, odbicie od szyb bocznych %1%")
+                                     .arg(lighting.wallPercent)});
+            atFloor.rows.append({Text::tr("Pokrycie przy dnie"), floorTexts.coverage,
+                                 Text::tr("średnio wobec potrzebnych %1 µmol/m²/s").arg(number(floor.need, 1))});
+        }
+        atFloor.rows.append({Text::tr("Ocena światła przy dnie"), floorTexts.verdict, {}});
+        if (floor.available) {
+            atFloor.rows.append({Text::tr("Najniższe wystarczające ustawienie ściemniacza LED"), floorTexts.dimmer,
+                                 Text::tr("najniższe, przy którym średnia sięga potrzeby")});
+            atFloor.rows.append({Text::tr("Dzienna dawka światła (DLI)"), floorTexts.dli,
+                                 Text::tr("średnia PAR × godziny × 0,0036")});
+        }
+        if (!floorTexts.co2.isEmpty())
+            atFloor.rows.append({Text::tr("Uwaga o CO₂"), floorTexts.co2, {}});
+        report.sections.append(atFloor);
+
+        report.comparisonTitle = Text::tr("Porównanie rodzajów lamp: moc (W) i koszt miesięczny (zł)");
+        for (const LampTypeFigures &bar : figures.comparison) {
+            report.comparison.append({bar.lampType, lampTypeName(bar.lampType), bar.watts, bar.monthlyCost,
+                                      wattsTextOf(bar.watts, m_sep), costTextOf(bar.monthlyCost, m_sep),
+                                      bar.lampType == figures.lampType});
+        }
+
+        report.floorTitle = Text::tr("Mapa PAR przy dnie, z góry (przód akwarium na dole)");
+        if (floor.available)
+            report.floor = floor;
+        else
+            report.floorNote = floorTexts.verdict;
+        return report;
+    }
+
+private:
+    QString number(double value, int decimals) const { return formatFixed(value, decimals, m_sep); }
+
+    const TankReportInput &m_in;
+    QChar m_sep;
+};
+
+} // namespace
+
+QString reportPlantName(const QString &line, std::int32_t lux)
+{
+    QString name = trimmedText(line);
+    // The lux value that ends a line of the list is shown beside the name.
+    const QString luxText = QString::number(lux);
+    if (name.endsWith(luxText) && name.size() > luxText.size()
+        && name.at(name.size() - luxText.size() - 1).isSpace())
+        name.chop(luxText.size());
+    name = name.simplified();
+    if (name.size() > MaxPlantNameLength) {
+        qsizetype cut = MaxPlantNameLength - 1;
+        if (name.at(cut - 1).isHighSurrogate())
+            --cut;
+        name = name.left(cut) + u'…';
+    }
+    return name;
+}
+
+std::optional<TankReport> makeTankReport(const TankReportInput &input)
+{
+    if (input.calculation.result.status != LightDemandStatus::Calculated)
+        return std::nullopt;
+    return ReportMaker(input).make();
+}
+
+QString tankReportText(const TankReport &report)
+{
+    QString text = report.title + u'\n';
+    if (!report.tankName.isEmpty())
+        text += Text::tr("Akwarium: %1").arg(report.tankName) + u'\n';
+    text += Text::tr("Data: %1").arg(report.dateText) + u'\n';
+    text += report.programLine + u'\n';
+    for (const ReportSection &section : report.sections) {
+        text += u'\n' + section.title + u'\n';
+        for (const QString &item : section.items)
+            text += u"- "_s + item + u'\n';
+        for (const ReportRow &row : section.rows) {
+            text += row.label + u": "_s + row.value;
+            if (!row.basis.isEmpty())
+                text += u" ["_s + row.basis + u']';
+            text += u'\n';
+        }
+    }
+    if (!report.comparison.isEmpty()) {
+        text += u'\n' + report.comparisonTitle + u'\n';
+        for (const ReportBar &bar : report.comparison) {
+            text += Text::tr("%1: %2 W, %3 zł").arg(bar.name, bar.wattsText, bar.costText);
+            if (bar.chosen)
+                text += Text::tr(" (w obliczeniu)");
+            text += u'\n';
+        }
+    }
+    return text;
+}

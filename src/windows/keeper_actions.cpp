@@ -1,0 +1,208 @@
+#include "keeper_actions.h"
+
+#include "help_window.h"
+#include "main_window.h"
+#include "report_page.h"
+#include "safe_file.h"
+#include "shell.h"
+#include "tank_names.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(KeeperActions)
+};
+
+QChar systemDecimalSeparator()
+{
+    // As the windows write their figures.
+    const QString decimalPoint = QLocale::system().decimalPoint();
+    return decimalPoint.isEmpty() ? QChar(u'.') : decimalPoint.at(0);
+}
+
+// The report, or the keeper told why there is none.
+std::optional<TankReport> reportOrNotice(const MainWindow &main, const QString &tankName)
+{
+    std::optional<TankReport> report = reportOf(main, tankName);
+    if (!report) {
+        showNotice(Text::tr("Najpierw oblicz wynik: wpisz dane akwarium, wybierz rośliny i naciśnij „Wylicz” "
+                            "w oknie głównym."));
+    }
+    return report;
+}
+
+QString reasonOf(int error)
+{
+    switch (error) {
+    case 0: return Text::tr("nie można utworzyć pliku");
+    case EACCES:
+    case EPERM: return Text::tr("brak uprawnień do zapisu");
+    case ENOSPC:
+    case EDQUOT: return Text::tr("brak miejsca na dysku");
+    case ENOENT:
+    case ENOTDIR: return Text::tr("nie ma takiego folderu");
+    case EROFS: return Text::tr("dysk jest tylko do odczytu");
+    case ENAMETOOLONG: return Text::tr("za długa nazwa");
+    case ELOOP: return Text::tr("dowiązania tworzą pętlę");
+    default: return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+QString cannotWrite(const QString &path, int error)
+{
+    return Text::tr("Nie można zapisać raportu w pliku %1: %2").arg(path, reasonOf(error));
+}
+
+QString documentTitle(const TankReport &report)
+{
+    return report.tankName.isEmpty() ? report.title : report.title + u" – "_s + report.tankName;
+}
+
+} // namespace
+
+std::optional<TankReport> reportOf(const MainWindow &main, const QString &tankName, const QDate &date)
+{
+    if (!main.shownCalculation())
+        return std::nullopt;
+    TankReportInput input;
+    input.calculation = *main.shownCalculation();
+    input.plants = main.plantSelection();
+    input.lighting = main.lightingSettings();
+    input.tankName = tankName;
+    input.date = date;
+    input.decimalSeparator = systemDecimalSeparator();
+    return makeTankReport(input);
+}
+
+QString withPdfSuffix(const QString &path)
+{
+    return path.endsWith(u".pdf"_s, Qt::CaseInsensitive) ? path : path + u".pdf"_s;
+}
+
+QString writeReportPdf(const QString &path, const TankReport &report)
+{
+    int error = 0;
+    // A link to a report stays a link: the file at its end is replaced.
+    const QByteArray target = safefile::resolveLinks(QFile::encodeName(path), &error);
+    if (target.isEmpty())
+        return cannotWrite(path, error);
+    // Looked at, never opened: opening a named pipe would wait for a reader.
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? Text::tr("%1 to folder, nie plik: raport nie został zapisany.").arg(path)
+                                     : Text::tr("%1 nie jest zwykłym plikiem: raport nie został w nim zapisany.")
+                                           .arg(path);
+    }
+
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&content);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(documentTitle(report));
+        writer.setCreator(report.programLine);
+        if (!paintReport(writer, report))
+            return Text::tr("Nie można przygotować raportu do zapisu.");
+    }
+    safefile::Replacement replacement(target, content.data());
+    if (replacement.error() != 0)
+        return cannotWrite(path, replacement.error());
+    if (const int failed = replacement.commit(); failed != 0)
+        return cannotWrite(path, failed);
+    return {};
+}
+
+bool saveReportPdfTo(const QString &path, const MainWindow &main, const QString &tankName)
+{
+    const std::optional<TankReport> report = reportOrNotice(main, tankName);
+    if (!report)
+        return false;
+    const QString failure = writeReportPdf(path, *report);
+    if (!failure.isEmpty()) {
+        showFailure(failure);
+        return false;
+    }
+    return true;
+}
+
+void saveReportPdf(QWidget *parent, const MainWindow &main, const QString &tankName)
+{
+    // Asked before the dialog: choosing a file for nothing would waste the
+    // keeper's time.
+    if (!reportOrNotice(main, tankName))
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    const QString stem = tankName.trimmed().isEmpty() ? Text::tr("raport") : tankFileStem(tankName);
+    const QString chosen = QFileDialog::getSaveFileName(parent, Text::tr("Zapisz raport PDF"),
+                                                        QDir(folder).filePath(stem + u".pdf"_s),
+                                                        Text::tr("Dokumenty PDF (*.pdf)"));
+    if (chosen.isEmpty())
+        return;
+    // The dialog asked about replacing the name it gave; a name the suffix
+    // changed is asked about here.
+    const QString path = withPdfSuffix(chosen);
+    if (path != chosen && QFileInfo::exists(path)
+        && !askYesNo(Text::tr("Plik %1 już istnieje. Zastąpić go?").arg(path), Text::tr("Zapisz raport PDF")))
+        return;
+    saveReportPdfTo(path, main, tankName);
+}
+
+void printReport(QWidget *parent, const MainWindow &main, const QString &tankName)
+{
+    const std::optional<TankReport> report = reportOrNotice(main, tankName);
+    if (!report)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setDocName(documentTitle(*report));
+    printer.setCreator(report->programLine);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(Text::tr("Drukuj raport"));
+    // One page: nothing to choose among.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!paintReport(printer, *report))
+        showFailure(Text::tr("Nie można wydrukować raportu: drukarka nie przyjęła strony"));
+}
+
+void copyResult(const MainWindow &main, const QString &tankName)
+{
+    const std::optional<TankReport> report = reportOrNotice(main, tankName);
+    if (!report)
+        return;
+    QGuiApplication::clipboard()->setText(tankReportText(*report));
+}
+
+void showHelp(QWidget *parent)
+{
+    HelpWindow::showFor(parent);
+}
+
+void showAbout(QWidget *parent)
+{
+    AboutWindow::showFor(parent);
+}
