@@ -11,7 +11,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <QLabel>
-#include <QInputDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -335,20 +335,29 @@ std::optional<QString> askText(const QString &prompt, const QString &caption, co
             return std::nullopt;
         return recorder->textAnswers.takeFirst().left(maxLength);
     }
-    QInputDialog dialog(boxParent());
+    QDialog dialog(boxParent());
     dialog.setObjectName(QStringLiteral("AskText"));
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(initial);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (auto *field = dialog.findChild<QLineEdit *>()) {
-        field->setMaxLength(maxLength);
-        field->setAccessibleName(prompt);
-    }
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto *field = new QLineEdit(initial, &dialog);
+    field->setObjectName(QStringLiteral("EOdpowiedz"));
+    field->setMaxLength(maxLength);
+    field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
+    field->setAccessibleName(prompt);
+    field->selectAll();
+    label->setBuddy(field);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return field->text();
 }
 
 void showFailure(const QString &text)

@@ -81,7 +81,7 @@ void TanksWindow::build()
     m_listAkwaria = new QListWidget(this);
     m_listAkwaria->setObjectName(u"ListAkwaria"_s);
     m_listAkwaria->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_listAkwaria->setMinimumSize(300, 160);
+    m_listAkwaria->setMinimumSize(240, 160);
     m_listAkwaria->setToolTip(tr("Enter lub podwójne kliknięcie otwiera akwarium, Delete je usuwa"));
     m_listAkwaria->setAccessibleName(tr("Zapisane akwaria"));
     m_listAkwaria->setAccessibleDescription(m_listAkwaria->toolTip());
@@ -195,7 +195,7 @@ void TanksWindow::showWindow()
     showTanks(m_currentFile);
     if (!m_measured) {
         m_measured = true;
-        resize(sizeHint().expandedTo(QSize(560, 380)));
+        resize(sizeHint().expandedTo(QSize(480, 340)));
     }
     if (!isVisible()) {
         winId();
