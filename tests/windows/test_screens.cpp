@@ -86,10 +86,15 @@ private slots:
         QVERIFY(covered(lampsFrame) <= covered(centred));
         click(lamps, "SBPowrot");
 
-        for (const auto &[button, name] : {std::pair{"SBDopiszRosl", "Form2"}, std::pair{"SBOpcje", "Form3"}}) {
+        for (const auto &[button, name] : {std::pair{"SBDopiszRosl", "Form2"}, std::pair{"SBOpcje", "Form3"},
+                                           std::pair{"SBAkwaria", "Form7"}}) {
             QWidget *window = nullptr;
             openShown(main, button, name, &window);
             QVERIFY2(freeArea().contains(window->frameGeometry()), name);
+            // Laid out, not scrolled: on any of these screens it has the room its controls ask for.
+            QVERIFY2(window->width() >= window->minimumSizeHint().width()
+                         && window->height() >= window->minimumSizeHint().height(),
+                     name);
             click(window, "SBPowrot");
         }
     }
