@@ -1448,7 +1448,7 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
     <message>
         <source>reguła programu: %1 lx na %2 m² dna, poprawki na wodę, szyby, wysokość lampy i akwarium</source>
-        <translation>the program&apos;s rule: %1 lx over %2 m² of floor, corrected for the water, the glass, the lamp height and the tank</translation>
+        <translation>the program&apos;s rule: %1 lx over %2 m² of floor, corrected for the water, the glass, the lamp height and the tank height</translation>
     </message>
     <message>
         <source>Z wybranych roślin jest to</source>
