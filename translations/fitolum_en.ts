@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>O programie – Fitolum</source>
+        <translation>About – Fitolum</translation>
+    </message>
+    <message>
+        <source>Wersja %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Zapotrzebowanie światła w akwarium roślinnym: moc, koszt, lumeny, PAR i światło przy dnie.</source>
+        <translation>The light a planted aquarium needs: power, cost, lumens, PAR and light at the floor.</translation>
+    </message>
+    <message>
+        <source>Fitolum jest wolnym oprogramowaniem: możesz je rozpowszechniać i zmieniać na warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License) w wersji 3 albo, według Twojego wyboru, dowolnej późniejszej (GPL-3.0-or-later). Program rozpowszechniany jest bez jakiejkolwiek gwarancji.</source>
+        <translation>Fitolum is free software: you can redistribute it and change it under the terms of the GNU General Public License, version 3 or, at your choice, any later version (GPL-3.0-or-later). The program is distributed without any warranty.</translation>
+    </message>
+    <message>
+        <source>Czcionki Liberation Sans, Liberation Serif i Liberation Mono 2.1.5 (© 2010 Google Corporation, © 2012 Red Hat, Inc.) są rozpowszechniane na warunkach licencji SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>The fonts Liberation Sans, Liberation Serif and Liberation Mono 2.1.5 (© 2010 Google Corporation, © 2012 Red Hat, Inc.) are distributed under the SIL Open Font License 1.1 (OFL-1.1).</translation>
+    </message>
+    <message>
+        <source>Strona programu: %1</source>
+        <translation>The program&apos;s web page: %1</translation>
+    </message>
+    <message>
+        <source>Fitolum, wersja %1, licencja GPL-3.0-or-later</source>
+        <translation>Fitolum, version %1, licence GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
     <name>AddPlantWindow</name>
     <message>
         <source>Fitolum - wersja %1</source>
@@ -183,6 +218,252 @@ with --user-data.
     <message>
         <source>Lista indeksow poza granica (%1)</source>
         <translation>List index out of bounds (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Pierwsze obliczenie</source>
+        <translation>Your first calculation</translation>
+    </message>
+    <message>
+        <source>Wpisz wewnętrzne wymiary akwarium w centymetrach: długość, szerokość i wysokość (same cyfry).</source>
+        <translation>Enter the inner size of the tank in centimetres: length, width and height (digits only).</translation>
+    </message>
+    <message>
+        <source>Wybierz przejrzystość wody, rodzaj oświetlenia (kompakty, świetlówki, HQI albo LED) i zaznacz, czy pod lampami leżą szyby nakrywowe.</source>
+        <translation>Choose the water clarity and the lamp type (compact lamps, tubes, HQI or LED), and mark whether cover glass lies under the lamps.</translation>
+    </message>
+    <message>
+        <source>Podaj, na jakiej wysokości nad wodą wiszą lampy, w centymetrach.</source>
+        <translation>Enter how high above the water the lamps hang, in centimetres.</translation>
+    </message>
+    <message>
+        <source>Z listy „Rośliny w akwarium” wybierz rośliny, które hodujesz (najwyżej 30). Każda trafia na listę wybranych ze swoim zapotrzebowaniem na światło w luksach; Delete usuwa z niej zaznaczoną.</source>
+        <translation>From the list &quot;Plants in the tank&quot; choose the plants you keep (at most 30). Each goes to the list of chosen plants with the light it needs in lux; Delete removes the selected one from it.</translation>
+    </message>
+    <message>
+        <source>Wybierz opcję obliczeń: dla rośliny najbardziej albo najmniej światłolubnej, albo uśrednione.</source>
+        <translation>Choose how to calculate: for the plant that needs the most light, for the one that needs the least, or the average.</translation>
+    </message>
+    <message>
+        <source>Naciśnij „Wylicz” (Alt+W). Wynik pokazuje się po prawej stronie okna.</source>
+        <translation>Press &quot;Calculate&quot; (Alt+C). The result appears on the right of the window.</translation>
+    </message>
+    <message>
+        <source>„Lampy i koszty” (Alt+L) mówi, co wynik znaczy: tam podasz swoją cenę energii, godziny świecenia i skuteczność lamp LED oraz dopiszesz lampy, które masz.</source>
+        <translation>&quot;Lamps and costs&quot; (Alt+L) tells what the result means: there you give your energy price, hours of light and LED efficacy, and list the lamps you have.</translation>
+    </message>
+    <message>
+        <source>Co znaczą wyniki</source>
+        <translation>What the results mean</translation>
+    </message>
+    <message>
+        <source>Ilość watów (dla światła białego)</source>
+        <translation>Watts (of white light)</translation>
+    </message>
+    <message>
+        <source>moc lamp wybranego rodzaju według reguły programu: luksy wybranej rośliny razy powierzchnia dna, z poprawkami na przejrzystość wody, szyby nakrywowe, wysokość lamp i głębokość akwarium. Reguła zakłada, że do roślin dociera niewiele światła lamp.</source>
+        <translation>the power of lamps of the chosen type by the program&apos;s rule: the chosen plant&apos;s lux times the floor area, corrected for the water clarity, the cover glass, the height of the lamps and the depth of the tank. The rule assumes that little of the lamps&apos; light reaches the plants.</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny i roczny</source>
+        <translation>Monthly and yearly cost</translation>
+    </message>
+    <message>
+        <source>moc razy godziny świecenia dziennie razy 30 (albo 365) dni razy cena za kWh; bez Twoich ustawień 12 godzin po 0,35 zł.</source>
+        <translation>the power times the hours of light a day times 30 (or 365) days times the price per kWh; without your settings, 12 hours at 0.35 PLN.</translation>
+    </message>
+    <message>
+        <source>Potrzebny strumień świetlny (lm)</source>
+        <translation>Luminous flux needed (lm)</translation>
+    </message>
+    <message>
+        <source>moc razy światło na wat danego rodzaju lamp: kompakty 64 lm/W, świetlówki 80, HQI 107, LED według Twojego ustawienia (120, jeśli go nie zmienisz).</source>
+        <translation>the power times the light per watt of the lamp type: compact lamps 64 lm/W, tubes 80, HQI 107, LED as you set it (120 unless you change it).</translation>
+    </message>
+    <message>
+        <source>Lumeny na litr</source>
+        <translation>Lumens per litre</translation>
+    </message>
+    <message>
+        <source>strumień podzielony przez pojemność akwarium. Pasma z poradników akwarystycznych: niskie 10–20, średnie 20–40, wysokie powyżej 40. To szacunek.</source>
+        <translation>the flux divided by the volume of the tank. Bands from aquarium keepers&apos; guides: low 10–20, medium 20–40, high above 40. It is an estimate.</translation>
+    </message>
+    <message>
+        <source>PAR przy dnie (µmol/m²/s)</source>
+        <translation>PAR at the floor (µmol/m²/s)</translation>
+    </message>
+    <message>
+        <source>luksy roślin razy przelicznik dla rodzaju światła: 0,0135 dla kompaktów i świetlówek, 0,0141 dla HQI (Thimijan i Heins, 1983), 0,015 dla białych LED (Sharakshane, 2018). Pasma: niskie 10–30, średnie 30–50, wysokie powyżej 50. To szacunek.</source>
+        <translation>the plants&apos; lux times a factor for the kind of light: 0.0135 for compact lamps and tubes, 0.0141 for HQI (Thimijan and Heins, 1983), 0.015 for white LED (Sharakshane, 2018). Bands: low 10–30, medium 30–50, high above 50. It is an estimate.</translation>
+    </message>
+    <message>
+        <source>Pokrycie zapotrzebowania</source>
+        <translation>Share of the need covered</translation>
+    </message>
+    <message>
+        <source>strumień Twoich lamp wobec potrzebnego: poniżej 80% za mało, poniżej 100% prawie wystarczy, do 150% wystarczy, powyżej tego dużo więcej, niż potrzeba.</source>
+        <translation>the flux of your lamps against the flux needed: under 80% too little, under 100% nearly enough, up to 150% enough, above that much more than needed.</translation>
+    </message>
+    <message>
+        <source>Wykres</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>moc i koszt miesięczny dla każdego z czterech rodzajów lamp; rodzaj z obliczenia jest wyróżniony.</source>
+        <translation>the power and the monthly cost for each of the four lamp types; the type of the calculation is highlighted.</translation>
+    </message>
+    <message>
+        <source>Światło przy dnie (model fizyczny)</source>
+        <translation>Light at the floor (physical model)</translation>
+    </message>
+    <message>
+        <source>ile światła Twoich lamp dochodzi do dna: rozsył wiązki lampy (I. Moreno, C.-C. Sun, Optics Express 16, 2008), 5% straty na szybach nakrywowych, załamanie i odbicie na powierzchni wody według praw Snella i Fresnela (E. Hecht, „Optics”), pochłanianie w wodzie (prawo Beera–Lamberta) i odbicia od szyb bocznych. Mapa dna pokazuje PAR w każdym polu; pola poniżej potrzeby roślin są zakreskowane.</source>
+        <translation>how much of your lamps&apos; light reaches the floor: the spread of each lamp&apos;s beam (I. Moreno, C.-C. Sun, Optics Express 16, 2008), 5% lost in the cover glass, refraction and reflection at the water surface by Snell&apos;s and Fresnel&apos;s laws (E. Hecht, &quot;Optics&quot;), absorption in the water (the Beer–Lambert law) and reflections from the side glass. The floor map shows the PAR in each cell; cells below the plants&apos; need are hatched.</translation>
+    </message>
+    <message>
+        <source>Ściemniacz</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>najniższe ustawienie ściemniacza lamp LED, przy którym średnia przy dnie wciąż sięga potrzeby roślin.</source>
+        <translation>the lowest LED dimmer setting at which the mean at the floor still reaches the plants&apos; need.</translation>
+    </message>
+    <message>
+        <source>Dzienna dawka światła (DLI)</source>
+        <translation>Daily light integral (DLI)</translation>
+    </message>
+    <message>
+        <source>średnia PAR przy dnie razy godziny świecenia razy 0,0036, w mol/m²/dzień.</source>
+        <translation>the mean PAR at the floor times the hours of light times 0.0036, in mol/m²/day.</translation>
+    </message>
+    <message>
+        <source>Uwaga o CO₂</source>
+        <translation>Note on CO₂</translation>
+    </message>
+    <message>
+        <source>pojawia się, gdy średnio przy dnie jest ponad 50 µmol/m²/s, a akwarium nie dostaje CO₂: silne światło bez CO₂ sprzyja glonom.</source>
+        <translation>appears when the mean at the floor is over 50 µmol/m²/s and the tank gets no CO₂: strong light without CO₂ favours algae.</translation>
+    </message>
+    <message>
+        <source>Raport i schowek</source>
+        <translation>Report and clipboard</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C w oknie głównym i w „Lampy i koszty” kopiuje do schowka podsumowanie akwarium i wyników, z tymi samymi liczbami co w oknach. Ten sam raport zapiszesz jako plik PDF albo wydrukujesz na jednej stronie A4.</source>
+        <translation>Ctrl+Shift+C in the main window and in &quot;Lamps and costs&quot; copies a summary of the tank and the results to the clipboard, with the same figures as the windows. The same report can be saved as a PDF file or printed on one A4 page.</translation>
+    </message>
+    <message>
+        <source>Klawisze</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Tab przechodzi między polami, Alt z podkreśloną literą naciska przycisk, F1 otwiera tę pomoc, a Escape ją zamyka. Ctrl+Q kończy program.</source>
+        <translation>Tab moves between the fields, Alt with the underlined letter presses a button, F1 opens this help and Escape closes it. Ctrl+Q quits the program.</translation>
+    </message>
+    <message>
+        <source>Pliki</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Lista roślin to plik LISTRO.TXT w folderze, w którym pracuje program; możesz dopisywać do niej własne rośliny i je z niej usuwać. Twoje ustawienia i lampy są w pliku ~/.config/fitolum/fitolum.ini.</source>
+        <translation>The plant list is the file LISTRO.TXT in the folder the program works in; you can add your own plants to it and delete plants from it. Your settings and lamps are kept in the file ~/.config/fitolum/fitolum.ini.</translation>
+    </message>
+    <message>
+        <source>Pomoc – Fitolum</source>
+        <translation>Help – Fitolum</translation>
+    </message>
+    <message>
+        <source>Jak wykonać pierwsze obliczenie i co znaczą wyniki</source>
+        <translation>How to make a first calculation and what the results mean</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>&amp;O programie</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>KeeperActions</name>
+    <message>
+        <source>Najpierw oblicz wynik: wpisz dane akwarium, wybierz rośliny i naciśnij „Wylicz” w oknie głównym.</source>
+        <translation>Calculate a result first: enter the tank&apos;s data, choose the plants and press &quot;Calculate&quot; in the main window.</translation>
+    </message>
+    <message>
+        <source>nie można utworzyć pliku</source>
+        <translation>the file cannot be created</translation>
+    </message>
+    <message>
+        <source>brak uprawnień do zapisu</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>brak miejsca na dysku</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>nie ma takiego folderu</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>dysk jest tylko do odczytu</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>za długa nazwa</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>dowiązania tworzą pętlę</source>
+        <translation>the links form a loop</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać raportu w pliku %1: %2</source>
+        <translation>Cannot save the report in the file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to folder, nie plik: raport nie został zapisany.</source>
+        <translation>%1 is a folder, not a file: the report was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem: raport nie został w nim zapisany.</source>
+        <translation>%1 is not a regular file: the report was not saved in it.</translation>
+    </message>
+    <message>
+        <source>Nie można przygotować raportu do zapisu.</source>
+        <translation>Cannot prepare the report for saving.</translation>
+    </message>
+    <message>
+        <source>raport</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Zapisz raport PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Dokumenty PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje. Zastąpić go?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Drukuj raport</source>
+        <translation>Print the report</translation>
+    </message>
+    <message>
+        <source>Nie można wydrukować raportu: drukarka nie przyjęła strony</source>
+        <translation>Cannot print the report: the printer did not accept the page</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1252,37 @@ bands are those of aquarium keepers&apos; guides.</translation>
     </message>
 </context>
 <context>
+    <name>ReportPage</name>
+    <message>
+        <source>Akwarium: %1</source>
+        <translation>Tank: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>… i jeszcze %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Moc (W)</source>
+        <translation>Power (W)</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny (zł)</source>
+        <translation>Monthly cost (PLN)</translation>
+    </message>
+    <message>
+        <source>Czarny słupek: rodzaj lamp w obliczeniu.</source>
+        <translation>Black bar: the lamp type of the calculation.</translation>
+    </message>
+    <message>
+        <source>poniżej potrzebnych %1 µmol/m²/s; linie: lampy</source>
+        <translation>below the %1 µmol/m²/s needed; lines: lamps</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Nieznany błąd</source>
@@ -982,6 +1294,329 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Fitolum - wersja %1</source>
         <translation>Fitolum - version %1</translation>
+    </message>
+</context>
+<context>
+    <name>TankReport</name>
+    <message>
+        <source>dla rośliny najmniej światłolubnej</source>
+        <translation>for the plant that needs the least light</translation>
+    </message>
+    <message>
+        <source>uśrednione dla wybranych roślin</source>
+        <translation>averaged over the chosen plants</translation>
+    </message>
+    <message>
+        <source>dla rośliny najbardziej światłolubnej</source>
+        <translation>for the plant that needs the most light</translation>
+    </message>
+    <message>
+        <source>białe LED według Sharakshane, 2018</source>
+        <translation>white LED after Sharakshane, 2018</translation>
+    </message>
+    <message>
+        <source>według Thimijana i Heinsa, 1983</source>
+        <translation>after Thimijan and Heins, 1983</translation>
+    </message>
+    <message>
+        <source>Raport oświetlenia akwarium</source>
+        <translation>Aquarium lighting report</translation>
+    </message>
+    <message>
+        <source>Akwarium i oświetlenie</source>
+        <translation>Tank and lighting</translation>
+    </message>
+    <message>
+        <source>Wymiary (długość × szerokość × wysokość)</source>
+        <translation>Size (length × width × height)</translation>
+    </message>
+    <message>
+        <source>%1 × %2 × %3 cm</source>
+        <translation>%1 × %2 × %3 cm</translation>
+    </message>
+    <message>
+        <source>Pojemność</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>%1 l</source>
+        <translation>%1 l</translation>
+    </message>
+    <message>
+        <source>długość × szerokość × wysokość</source>
+        <translation>length × width × height</translation>
+    </message>
+    <message>
+        <source>Przejrzystość wody</source>
+        <translation>Water clarity</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia</source>
+        <translation>Lamp type</translation>
+    </message>
+    <message>
+        <source>Szyby nakrywowe</source>
+        <translation>Cover glass</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Wysokość światła nad akwarium</source>
+        <translation>Height of the lamps above the tank</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Obliczenia</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Wybrane rośliny</source>
+        <translation>Chosen plants</translation>
+    </message>
+    <message>
+        <source>%1 – %2 lx</source>
+        <translation>%1 – %2 lx</translation>
+    </message>
+    <message>
+        <source>Cena energii, czas świecenia, lampy LED</source>
+        <translation>Energy price, hours of light, LED lamps</translation>
+    </message>
+    <message>
+        <source>Cena energii</source>
+        <translation>Energy price</translation>
+    </message>
+    <message>
+        <source>%1 zł/kWh</source>
+        <translation>%1 PLN/kWh</translation>
+    </message>
+    <message>
+        <source>Godziny świecenia dziennie</source>
+        <translation>Hours of light a day</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>Skuteczność lamp LED</source>
+        <translation>LED lamp efficacy</translation>
+    </message>
+    <message>
+        <source>%1 lm/W</source>
+        <translation>%1 lm/W</translation>
+    </message>
+    <message>
+        <source>Ściemniacz lamp LED</source>
+        <translation>LED dimmer</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Odbicie od szyb bocznych</source>
+        <translation>Side glass reflection</translation>
+    </message>
+    <message>
+        <source>Nawożenie CO₂</source>
+        <translation>CO₂ injection</translation>
+    </message>
+    <message>
+        <source>%1 h dziennie × 30 dni po %2 zł/kWh</source>
+        <translation>%1 h a day × 30 days at %2 PLN/kWh</translation>
+    </message>
+    <message>
+        <source>Wynik w oknie głównym</source>
+        <translation>Result in the main window</translation>
+    </message>
+    <message>
+        <source>Ilość watów (dla światła białego)</source>
+        <translation>Watts (of white light)</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>reguła programu: %1 lx na %2 m² dna, poprawki na wodę, szyby, wysokość lampy i akwarium</source>
+        <translation>the program&apos;s rule: %1 lx over %2 m² of floor, corrected for the water, the glass, the lamp height and the tank height</translation>
+    </message>
+    <message>
+        <source>Z wybranych roślin jest to</source>
+        <translation>Of the chosen plants it is</translation>
+    </message>
+    <message>
+        <source>%1 lx, obliczenia %2</source>
+        <translation>%1 lx, calculation %2</translation>
+    </message>
+    <message>
+        <source>Przybliżony koszt miesięczny</source>
+        <translation>Approximate monthly cost</translation>
+    </message>
+    <message>
+        <source>%1 zł</source>
+        <translation>%1 PLN</translation>
+    </message>
+    <message>
+        <source>Lampy i koszty: czego potrzebuje akwarium</source>
+        <translation>Lamps and costs: what the tank needs</translation>
+    </message>
+    <message>
+        <source>Rodzaj oświetlenia w obliczeniu</source>
+        <translation>Lamp type in the calculation</translation>
+    </message>
+    <message>
+        <source>Ilość watów</source>
+        <translation>Watts</translation>
+    </message>
+    <message>
+        <source>jak w oknie głównym</source>
+        <translation>as in the main window</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny</source>
+        <translation>Monthly cost</translation>
+    </message>
+    <message>
+        <source>Koszt roczny</source>
+        <translation>Yearly cost</translation>
+    </message>
+    <message>
+        <source>%1 h dziennie × 365 dni po %2 zł/kWh</source>
+        <translation>%1 h a day × 365 days at %2 PLN/kWh</translation>
+    </message>
+    <message>
+        <source>Potrzebny strumień świetlny</source>
+        <translation>Luminous flux needed</translation>
+    </message>
+    <message>
+        <source>%1 lm</source>
+        <translation>%1 lm</translation>
+    </message>
+    <message>
+        <source>moc × %1 lm/W, %2</source>
+        <translation>power × %1 lm/W, %2</translation>
+    </message>
+    <message>
+        <source>Lumeny na litr (lm/l, szacunkowo)</source>
+        <translation>Lumens per litre (lm/l, estimate)</translation>
+    </message>
+    <message>
+        <source>%1 lm na %2 l; pasma: niskie 10–20, średnie 20–40, wysokie powyżej 40</source>
+        <translation>%1 lm over %2 l; bands: low 10–20, medium 20–40, high above 40</translation>
+    </message>
+    <message>
+        <source>PAR przy dnie (µmol/m²/s, szacunkowo)</source>
+        <translation>PAR at the floor (µmol/m²/s, estimate)</translation>
+    </message>
+    <message>
+        <source>%1 lx × %2 µmol/m²/s na lx (%3); pasma: niskie 10–30, średnie 30–50, wysokie powyżej 50</source>
+        <translation>%1 lx × %2 µmol/m²/s per lx (%3); bands: low 10–30, medium 30–50, high above 50</translation>
+    </message>
+    <message>
+        <source>Twoje lampy</source>
+        <translation>Your lamps</translation>
+    </message>
+    <message>
+        <source>Pokrycie zapotrzebowania (dawna reguła lumenów)</source>
+        <translation>Share of the need covered (old lumens rule)</translation>
+    </message>
+    <message>
+        <source>%1 lm Twoich lamp wobec %2 lm potrzebnych</source>
+        <translation>%1 lm from your lamps against %2 lm needed</translation>
+    </message>
+    <message>
+        <source>Ocena Twoich lamp</source>
+        <translation>Verdict on your lamps</translation>
+    </message>
+    <message>
+        <source>pokrycie poniżej 80% za mało, poniżej 100% prawie, do 150% wystarczy, powyżej dużo więcej</source>
+        <translation>coverage under 80% too little, under 100% nearly enough, up to 150% enough, above that much more</translation>
+    </message>
+    <message>
+        <source>Moc i koszt Twoich lamp</source>
+        <translation>Power and cost of your lamps</translation>
+    </message>
+    <message>
+        <source>%1 h dziennie po %2 zł/kWh; miesiąc 30 dni, rok 365 dni</source>
+        <translation>%1 h a day at %2 PLN/kWh; a month of 30 days, a year of 365 days</translation>
+    </message>
+    <message>
+        <source>Światło przy dnie z Twoich lamp (model fizyczny)</source>
+        <translation>Light at the floor from your lamps (physical model)</translation>
+    </message>
+    <message>
+        <source>PAR przy dnie (µmol/m²/s)</source>
+        <translation>PAR at the floor (µmol/m²/s)</translation>
+    </message>
+    <message>
+        <source>lampy nad wodą, szyby nakrywowe, załamanie i odbicie na powierzchni, woda, odbicie od szyb bocznych %1%</source>
+        <translation>lamps above the water, cover glass, refraction and reflection at the surface, water, side glass reflection %1%</translation>
+    </message>
+    <message>
+        <source>Pokrycie przy dnie</source>
+        <translation>Coverage at the floor</translation>
+    </message>
+    <message>
+        <source>średnio wobec potrzebnych %1 µmol/m²/s</source>
+        <translation>mean against the %1 µmol/m²/s needed</translation>
+    </message>
+    <message>
+        <source>Ocena światła przy dnie</source>
+        <translation>Verdict on the light at the floor</translation>
+    </message>
+    <message>
+        <source>Najniższe wystarczające ustawienie ściemniacza LED</source>
+        <translation>Lowest LED dimmer setting that is enough</translation>
+    </message>
+    <message>
+        <source>najniższe, przy którym średnia sięga potrzeby</source>
+        <translation>the lowest at which the mean reaches the need</translation>
+    </message>
+    <message>
+        <source>Dzienna dawka światła (DLI)</source>
+        <translation>Daily light integral (DLI)</translation>
+    </message>
+    <message>
+        <source>średnia PAR × godziny × 0,0036</source>
+        <translation>mean PAR × hours × 0.0036</translation>
+    </message>
+    <message>
+        <source>Uwaga o CO₂</source>
+        <translation>Note on CO₂</translation>
+    </message>
+    <message>
+        <source>Porównanie rodzajów lamp: moc (W) i koszt miesięczny (zł)</source>
+        <translation>Lamp types compared: power (W) and monthly cost (PLN)</translation>
+    </message>
+    <message>
+        <source>Mapa PAR przy dnie, z góry (przód akwarium na dole)</source>
+        <translation>PAR map at the floor, from above (the front of the tank at the bottom)</translation>
+    </message>
+    <message>
+        <source>Akwarium: %1</source>
+        <translation>Tank: %1</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 W, %3 zł</source>
+        <translation>%1: %2 W, %3 PLN</translation>
+    </message>
+    <message>
+        <source> (w obliczeniu)</source>
+        <translation> (in the calculation)</translation>
     </message>
 </context>
 <context>

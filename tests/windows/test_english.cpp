@@ -1,11 +1,14 @@
 // The windows and boxes under an English desktop: ctest runs this with
 // LANG=en_US.UTF-8 and LANGUAGE=en, and the program's own choice of language
 // picks English. Every control reads in English, the refusals too, no
-// visible text keeps a Polish letter but the plant names, and each window's
-// Alt letters stay one per control.
+// visible text keeps a Polish letter but the plant names, the help, the about
+// window and the report included, and each window's Alt letters stay one per
+// control.
 
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
+#include "help_window.h"
+#include "keeper_actions.h"
 #include "lamps_window.h"
 #include "language.h"
 #include "version.h"
@@ -17,6 +20,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +57,8 @@ QStringList visibleTexts(QWidget *window)
             own << button->text();
         if (const auto *group = qobject_cast<QGroupBox *>(widget))
             own << group->title();
+        if (const auto *edit = qobject_cast<QTextEdit *>(widget))
+            own << edit->toPlainText();
         if (const auto *edit = qobject_cast<QLineEdit *>(widget)) {
             if (!qobject_cast<QComboBox *>(edit->parentWidget())
                 || !PlantNameControls.contains(edit->parentWidget()->objectName()))
@@ -110,13 +116,20 @@ private slots:
     void controls();
     void refusals();
     void noPolishLetters();
+    void reportHasNoPolishLetters();
     void altLettersOnePerControl();
 
 private:
-    // Shows the main, add, delete and lamps windows after a calculation,
-    // with one lamp in the lamps window.
+    // Shows the main, add, delete, lamps, help and about windows after a
+    // calculation, with one lamp in the lamps window.
     void showEveryWindow(ProgramRun &run);
 };
+
+namespace {
+
+const QStringList EveryWindow{u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form6"_s, u"Form8"_s, u"Form9"_s};
+
+} // namespace
 
 void TestEnglish::initTestCase()
 {
@@ -150,6 +163,8 @@ void TestEnglish::showEveryWindow(ProgramRun &run)
     QCOMPARE(run.boxes.texts(), QStringList());
     windowtest::window<AddPlantWindow>("Form2")->showForAdding();
     windowtest::window<DeletePlantWindow>("Form3")->showForDeleting();
+    showHelp(main);
+    showAbout(main);
 }
 
 void TestEnglish::controls_data()
@@ -205,6 +220,13 @@ void TestEnglish::controls_data()
     row("Form6", "SBPowrot", "text", u"&Back to the program"_s);
     row("Form6", "SBDomyslne", "toolTip",
         u"Default settings: price 0.35 PLN/kWh, 12 hours of light a day, LED 120 lm/W, no lamp list"_s);
+    row("Form8", "Form8", "windowTitle", u"Help – Fitolum"_s);
+    row("Form8", "EPomoc", "accessibleName", u"Help"_s);
+    row("Form8", "SBOProgramie", "text", u"&About"_s);
+    row("Form8", "SBZamknij", "text", u"&Close"_s);
+    row("Form9", "Form9", "windowTitle", u"About – Fitolum"_s);
+    row("Form9", "LabWersja", "text", u"Version %1"_s.arg(QLatin1String(ProgramVersion)));
+    row("Form9", "SBZamknij", "text", u"&Close"_s);
 }
 
 void TestEnglish::controls()
@@ -275,11 +297,31 @@ void TestEnglish::noPolishLetters()
     ProgramRun run;
     showEveryWindow(run);
     QStringList found;
-    for (const QString &name : {u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form6"_s})
+    for (const QString &name : EveryWindow)
         found += visibleTexts(shownWindow(name)).filter(PolishLetter);
     // The lamps window's other page: the floor map and its figures.
     click(shownWindow(u"Form6"_s), "SBMapa");
     found += visibleTexts(shownWindow(u"Form6"_s)).filter(PolishLetter);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n  "_s)));
+}
+
+// The summary on the clipboard, which is the PDF's text too: every line in
+// English but the chosen plants' names, which the plant list gives.
+void TestEnglish::reportHasNoPolishLetters()
+{
+    ProgramRun run;
+    showEveryWindow(run);
+    const auto *main = windowtest::window<MainWindow>("Form1");
+    const std::optional<TankReport> report = reportOf(*main, u"Living room"_s);
+    QVERIFY(report);
+    QString text = tankReportText(*report);
+    QVERIFY2(text.startsWith(u"Aquarium lighting report\nTank: Living room\n"_s), qPrintable(text));
+    const PlantSelection &plants = main->plantSelection();
+    for (std::size_t slot = 0; slot < plants.selectedNames.size(); ++slot) {
+        if (!plants.selectedNames.at(slot).isEmpty())
+            text.remove(reportPlantName(plants.selectedNames.at(slot), plants.selectedLux.at(slot)));
+    }
+    const QStringList found = text.split(u'\n').filter(PolishLetter);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n  "_s)));
 }
 
@@ -288,7 +330,7 @@ void TestEnglish::altLettersOnePerControl()
     ProgramRun run;
     showEveryWindow(run);
     QStringList clashes;
-    for (const QString &name : {u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form6"_s}) {
+    for (const QString &name : EveryWindow) {
         const QMultiMap<QChar, QString> letters = altLetters(shownWindow(name));
         for (const QChar letter : letters.uniqueKeys()) {
             if (letters.count(letter) > 1)
