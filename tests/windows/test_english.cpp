@@ -127,7 +127,7 @@ private:
 
 namespace {
 
-const QStringList EveryWindow{u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form6"_s, u"Form8"_s, u"Form9"_s};
+const QStringList EveryWindow{u"Form1"_s, u"Form2"_s, u"Form3"_s, u"Form6"_s, u"Form7"_s, u"Form8"_s, u"Form9"_s};
 
 } // namespace
 
@@ -163,6 +163,7 @@ void TestEnglish::showEveryWindow(ProgramRun &run)
     QCOMPARE(run.boxes.texts(), QStringList());
     windowtest::window<AddPlantWindow>("Form2")->showForAdding();
     windowtest::window<DeletePlantWindow>("Form3")->showForDeleting();
+    click(main, "SBAkwaria");
     showHelp(main);
     showAbout(main);
 }
@@ -220,6 +221,13 @@ void TestEnglish::controls_data()
     row("Form6", "SBPowrot", "text", u"&Back to the program"_s);
     row("Form6", "SBDomyslne", "toolTip",
         u"Default settings: price 0.35 PLN/kWh, 12 hours of light a day, LED 120 lm/W, no lamp list"_s);
+    row("Form7", "Form7", "windowTitle", u"My tanks"_s);
+    row("Form7", "LabAkwaria", "text", u"S&aved tanks:"_s);
+    row("Form7", "SBZapiszAkwarium", "text", u"&Save the current one…"_s);
+    row("Form7", "SBOstatnie", "text", u"Open the las&t one"_s);
+    row("Form7", "SBKopiujWynik", "text", u"&Copy the result"_s);
+    row("Form7", "SBPowrot", "text", u"Back to the pro&gram"_s);
+    row("Form1", "SBAkwaria", "text", u"&My tanks"_s);
     row("Form8", "Form8", "windowTitle", u"Help – Fitolum"_s);
     row("Form8", "EPomoc", "accessibleName", u"Help"_s);
     row("Form8", "SBOProgramie", "text", u"&About"_s);
