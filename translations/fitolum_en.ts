@@ -390,6 +390,14 @@ with --user-data.
         <source>&amp;Zamknij</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <source>Moje akwaria</source>
+        <translation>My tanks</translation>
+    </message>
+    <message>
+        <source>„Moje akwaria” (Alt+M) zapisuje bieżące akwarium pod nazwą, którą podasz: wymiary, wodę, lampy, rośliny i ustawienia z „Lampy i koszty”. Otwarcie przywraca wszystko i od razu liczy wynik. Tam są też przyciski „Zapisz PDF…”, „Drukuj…” i „Kopiuj wynik”. Akwaria leżą w folderze ~/.local/share/fitolum/akwaria, każde w osobnym pliku.</source>
+        <translation>&quot;My tanks&quot; (Alt+M) saves the current tank under a name you give: sizes, water, lamps, plants and the settings of &quot;Lamps and costs&quot;. Opening one brings everything back and calculates the result at once. The buttons &quot;Save as PDF…&quot;, &quot;Print…&quot; and &quot;Copy the result&quot; are there too. The tanks are kept in the folder ~/.local/share/fitolum/akwaria, one file each.</translation>
+    </message>
 </context>
 <context>
     <name>KeeperActions</name>

@@ -150,6 +150,12 @@ QString HelpWindow::guideText()
                          "akwarium i wyników, z tymi samymi liczbami co w oknach. Ten sam raport zapiszesz jako plik "
                          "PDF albo wydrukujesz na jednej stronie A4."));
 
+    html += heading(tr("Moje akwaria"));
+    html += paragraph(tr("„Moje akwaria” (Alt+M) zapisuje bieżące akwarium pod nazwą, którą podasz: wymiary, wodę, "
+                         "lampy, rośliny i ustawienia z „Lampy i koszty”. Otwarcie przywraca wszystko i od razu "
+                         "liczy wynik. Tam są też przyciski „Zapisz PDF…”, „Drukuj…” i „Kopiuj wynik”. Akwaria "
+                         "leżą w folderze ~/.local/share/fitolum/akwaria, każde w osobnym pliku."));
+
     html += heading(tr("Klawisze"));
     html += paragraph(tr("Tab przechodzi między polami, Alt z podkreśloną literą naciska przycisk, F1 otwiera tę "
                          "pomoc, a Escape ją zamyka. Ctrl+Q kończy program."));
