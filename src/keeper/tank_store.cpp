@@ -70,10 +70,16 @@ int writeWhole(const QByteArray &target, const QByteArray &content)
 }
 
 // The lock, the folder made on the first change, and the outcome of a
-// change that could not even start.
+// change that could not even start: the file to change (when there is one)
+// named by something other than a plain name of the folder, the folder not
+// made, or the lock kept by another copy.
 struct ChangeGuard {
-    explicit ChangeGuard(const QString &folder)
+    explicit ChangeGuard(const QString &folder, const QString *fileName = nullptr)
     {
+        if (fileName && !isPlainName(*fileName)) {
+            refusal = TankChangeOutcome{TankChange::Missing, ENOENT, {}};
+            return;
+        }
         if (!QDir().mkpath(folder)) {
             refusal = TankChangeOutcome{TankChange::Failed, EACCES, {}};
             return;
@@ -186,9 +192,7 @@ TankChangeOutcome TankStore::saveNew(const KeeperTank &tank)
 
 TankChangeOutcome TankStore::replace(const QString &fileName, const KeeperTank &tank)
 {
-    if (!isPlainName(fileName))
-        return {TankChange::Missing, ENOENT, {}};
-    const ChangeGuard guard(m_folder);
+    const ChangeGuard guard(m_folder, &fileName);
     if (guard.refusal)
         return *guard.refusal;
     const Folder folder(m_folder);
@@ -205,9 +209,7 @@ TankChangeOutcome TankStore::replace(const QString &fileName, const KeeperTank &
 
 TankChangeOutcome TankStore::rename(const QString &fileName, const QString &newName)
 {
-    if (!isPlainName(fileName))
-        return {TankChange::Missing, ENOENT, {}};
-    const ChangeGuard guard(m_folder);
+    const ChangeGuard guard(m_folder, &fileName);
     if (guard.refusal)
         return *guard.refusal;
     const TankListing old = read(fileName);
@@ -248,9 +250,7 @@ TankChangeOutcome TankStore::rename(const QString &fileName, const QString &newN
 
 TankChangeOutcome TankStore::remove(const QString &fileName)
 {
-    if (!isPlainName(fileName))
-        return {TankChange::Missing, ENOENT, {}};
-    const ChangeGuard guard(m_folder);
+    const ChangeGuard guard(m_folder, &fileName);
     if (guard.refusal)
         return *guard.refusal;
     const Folder folder(m_folder);

@@ -580,10 +580,8 @@ void LampsWindow::showWindow()
         const WindowPlace left = m_store->lampsWindowPlace();
         if (left.known && wholeOnAScreen(frameAt(this, {left.x, left.y})))
             move(left.x, left.y);
-        else if (const QWidget *main = parentWidget(); main && main->isVisible())
-            moveInsideScreen(this, placeBeside(this, main));
         else
-            centreOnScreen(this);
+            placeBesideOwner(this);
     }
     show();
     raise();

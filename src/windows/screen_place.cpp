@@ -209,3 +209,11 @@ void scrollFormContents(QWidget *window)
             scroll->ensureWidgetVisible(now);
     });
 }
+
+void placeBesideOwner(QWidget *window)
+{
+    if (const QWidget *owner = window->parentWidget(); owner && owner->isVisible())
+        moveInsideScreen(window, placeBeside(window, owner));
+    else
+        centreOnScreen(window);
+}

@@ -44,6 +44,9 @@ void moveInsideScreen(QWidget *window, QPoint frameTopLeft);
 // screen has room, otherwise where the overlap is smallest. The corner of
 // the frame.
 QPoint placeBeside(const QWidget *window, const QWidget *other);
+// A child window's place when it opens: beside its owner while that is on
+// show (placeBeside), otherwise centred.
+void placeBesideOwner(QWidget *window);
 
 // A form laid out in pixels, its controls placed on the window itself, gets
 // a scrolled area (ScrollTresc) holding them on a panel of the form's size

@@ -200,10 +200,7 @@ void TanksWindow::showWindow()
     if (!isVisible()) {
         winId();
         fitToFreeArea(this);
-        if (const QWidget *main = parentWidget(); main && main->isVisible())
-            moveInsideScreen(this, placeBeside(this, main));
-        else
-            centreOnScreen(this);
+        placeBesideOwner(this);
     }
     show();
     raise();
