@@ -169,14 +169,16 @@ void TanksWindow::setUpKeyboard()
     auto *copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     copyKey->setContext(Qt::WindowShortcut);
     connectGuarded(copyKey, &QShortcut::activated, this, hook(&Hooks::copyResult));
-    // What the status line and the chosen line say follows the choice.
-    connectGuarded(m_listAkwaria, &QListWidget::currentRowChanged, this, [this] {
-        const QString fileName = chosenFile();
-        const bool chosen = !fileName.isEmpty();
-        m_sbOtworzAkwarium->setEnabled(chosen);
-        m_sbZmienNazwe->setEnabled(chosen);
-        m_sbUsunAkwarium->setEnabled(chosen);
-    });
+    connectGuarded(m_listAkwaria, &QListWidget::currentRowChanged, this, [this] { enableChosenTankActions(); });
+}
+
+void TanksWindow::enableChosenTankActions()
+{
+    // Opening, renaming and deleting wait for a line of the list.
+    const bool chosen = !chosenFile().isEmpty();
+    m_sbOtworzAkwarium->setEnabled(chosen);
+    m_sbZmienNazwe->setEnabled(chosen);
+    m_sbUsunAkwarium->setEnabled(chosen);
 }
 
 void TanksWindow::setHooks(Hooks hooks)
@@ -239,7 +241,7 @@ void TanksWindow::showTanks(const QString &select)
     }
     if (!m_listAkwaria->currentItem() && m_listAkwaria->count() > 0)
         m_listAkwaria->setCurrentRow(0);
-    emit m_listAkwaria->currentRowChanged(m_listAkwaria->currentRow());
+    enableChosenTankActions();
 
     const QString last = m_store->lastUsed();
     const TankListing lastTank = last.isEmpty() ? TankListing{} : m_store->read(last);

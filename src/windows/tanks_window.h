@@ -64,6 +64,7 @@ private:
     void showTanks(const QString &select = {});
     // The file of the chosen line; empty when none is chosen.
     QString chosenFile() const;
+    void enableChosenTankActions();
     void open(const QString &fileName);
     void setStatus(const QString &text);
 
