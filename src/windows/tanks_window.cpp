@@ -265,6 +265,17 @@ QString TanksWindow::chosenFile() const
     return item ? item->data(FileRole).toString() : QString();
 }
 
+QString TanksWindow::fileOfTankNamed(const QString &name, const QString &except) const
+{
+    // Names that differ only in case are one tank's to the user.
+    for (const TankListing &listing : m_store->list()) {
+        if (listing.problem == TankProblem::None && listing.fileName != except
+            && listing.tank.name.compare(name, Qt::CaseInsensitive) == 0)
+            return listing.fileName;
+    }
+    return {};
+}
+
 void TanksWindow::setStatus(const QString &text)
 {
     setAnnouncedText(m_labStan, text);
@@ -287,14 +298,7 @@ void TanksWindow::sbZapiszAkwariumClick()
     tank.saved = QDateTime::currentDateTimeUtc();
 
     // A name kept already is that tank, saved anew, once the user agrees.
-    QString sameName;
-    for (const TankListing &listing : m_store->list()) {
-        if (listing.problem == TankProblem::None
-            && listing.tank.name.compare(tank.name, Qt::CaseInsensitive) == 0) {
-            sameName = listing.fileName;
-            break;
-        }
-    }
+    const QString sameName = fileOfTankNamed(tank.name);
     TankChangeOutcome outcome;
     if (!sameName.isEmpty()) {
         if (!confirm(tr("Akwarium „%1” jest już zapisane. Zastąpić je bieżącym?").arg(tank.name), windowTitle()))
@@ -383,12 +387,9 @@ void TanksWindow::sbZmienNazweClick()
     }
     if (name == listing.tank.name)
         return;
-    for (const TankListing &other : m_store->list()) {
-        if (other.problem == TankProblem::None && other.fileName != fileName
-            && other.tank.name.compare(name, Qt::CaseInsensitive) == 0) {
-            showNotice(tr("Akwarium „%1” już jest. Wybierz inną nazwę.").arg(name));
-            return;
-        }
+    if (!fileOfTankNamed(name, fileName).isEmpty()) {
+        showNotice(tr("Akwarium „%1” już jest. Wybierz inną nazwę.").arg(name));
+        return;
     }
     const TankChangeOutcome outcome = m_store->rename(fileName, name);
     if (outcome.state != TankChange::Done) {

@@ -169,6 +169,20 @@ inline QString shownCaption(const QAbstractButton *button)
     return shown;
 }
 
+// Opens the box's list and clicks the item, as with the mouse.
+inline void chooseFromList(QComboBox *box, int index)
+{
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex item = view->model()->index(index, 0);
+    view->scrollTo(item);
+    const QPoint centre = view->visualRect(item).center();
+    QTest::mouseMove(view->viewport(), centre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(!view->isVisible());
+}
+
 inline void click(QWidget *window, const char *buttonName)
 {
     QTest::mouseClick(control<QToolButton>(window, buttonName), Qt::LeftButton);

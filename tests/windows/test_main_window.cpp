@@ -113,18 +113,7 @@ class TestMainWindow : public QObject {
     void type(QWidget *target, const QString &text) { windowtest::typeText(target, text); }
 
     // Opens the box's list and clicks the item, as with the mouse.
-    void chooseFromList(QComboBox *box, int index)
-    {
-        box->showPopup();
-        QAbstractItemView *view = box->view();
-        QTRY_VERIFY(view->isVisible());
-        const QModelIndex item = view->model()->index(index, 0);
-        view->scrollTo(item);
-        const QPoint centre = view->visualRect(item).center();
-        QTest::mouseMove(view->viewport(), centre);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-        QTRY_VERIFY(!view->isVisible());
-    }
+    void chooseFromList(QComboBox *box, int index) { windowtest::chooseFromList(box, index); }
 
     void pickByMouse(const QString &line) { chooseFromList(combo("CBOswRos"), SortedPlants.indexOf(line)); }
 

@@ -109,18 +109,7 @@ class TestReport : public QObject {
         return windowtest::control<T>(lampsWindow(), name);
     }
 
-    void chooseFromList(QComboBox *box, int index)
-    {
-        box->showPopup();
-        QAbstractItemView *view = box->view();
-        QTRY_VERIFY(view->isVisible());
-        const QModelIndex item = view->model()->index(index, 0);
-        view->scrollTo(item);
-        const QPoint centre = view->visualRect(item).center();
-        QTest::mouseMove(view->viewport(), centre);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre);
-        QTRY_VERIFY(!view->isVisible());
-    }
+    void chooseFromList(QComboBox *box, int index) { windowtest::chooseFromList(box, index); }
 
     void showMain()
     {
