@@ -221,6 +221,25 @@ with --user-data.
     </message>
 </context>
 <context>
+    <name>FloorCalibration</name>
+    <message>
+        <source>Za mało pomiarów: potrzeba co najmniej %1 pomiarów w %2 różnych miejscach.</source>
+        <translation>Too few readings: at least %1 readings at %2 different places are needed.</translation>
+    </message>
+    <message>
+        <source>Pomiary w tym samym miejscu różnią się o %1%: sprawdź je, zanim model zostanie dopasowany.</source>
+        <translation>Readings at the same place differ by %1%: check them before the model is fitted.</translation>
+    </message>
+    <message>
+        <source>Nie ma z czym porównać pomiarów: model nie liczy światła dla tego zbiornika.</source>
+        <translation>Nothing to compare the readings with: the model computes no light for this tank.</translation>
+    </message>
+    <message>
+        <source>Pomiary przeczą sobie: żadne ustawienie szyb i wody nie zbliża do nich modelu (średnio %1% różnicy).</source>
+        <translation>The readings contradict each other: no setting of the walls and the water brings the model near them (%1% apart on average).</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Pierwsze obliczenie</source>

@@ -1,36 +1,8 @@
 // The light at the floor of a tank, followed from the lamps.
 //
-// The model
-// ---------
-// The tank is a box of inner length L (x), width W (y) and depth D, full of
-// water; the lamps hang a above the surface. Every lamp is centred along the
-// length; a lamp of length l is a row of equal point emitters along x over
-// [L/2 - l/2, L/2 + l/2], a point lamp is one emitter.
-//
-// * Lamp. An emitter sends its photon flux Φ downward with the intensity
-//   I(θ) = Φ·(m+1)/(2π)·cosᵐθ from the vertical, which carries exactly Φ over
-//   the lower half-space. m = ln 0.5 / ln cos(β/2) makes the intensity halve
-//   at half the beam angle β (β = 120° gives m = 1, the Lambertian lamp;
-//   β = 180° gives m = 0). The cosᵐ law is the usual description of LEDs and
-//   of lamps in reflectors: I. Moreno, C.-C. Sun, "Modeling the radiation
-//   pattern of LEDs", Optics Express 16 (2008) 1808.
-// * Cover glass multiplies every ray by 0.95.
-// * Surface. Flat. A ray at θ meets it at a·tanθ from under the emitter; one
-//   that meets it outside the L × W opening is lost. Inside, Snell's law with
-//   n = 1.333 bends it to θw, sin θ = n·sin θw, and the Fresnel equations for
-//   unpolarised light (the mean of the s and p reflectances) say what crosses:
-//   T(θ) = 1 − (rs² + rp²)/2 (E. Hecht, Optics, ch. 4).
-// * Water. A ray loses along its path s in water as Beer–Lambert's law says,
-//   e^(−κ·s), with κ = −ln f / 0.5 m, f being what is left after 0.5 m of water
-//   (J. T. O. Kirk, Light and Photosynthesis in Aquatic Ecosystems, ch. 3).
-//   Scattering is not followed: cloudy water only takes light away.
-// * Side walls reflect like mirrors. At ψ from a wall's normal the reflectance
-//   is 1 where n·sin ψ > 1 (the ray is totally reflected at the glass's outer
-//   face, whatever the glass's own index) and otherwise Fresnel's water-to-air
-//   value; each reflection, total ones too, is also multiplied by the wall
-//   factor g.
-// * Floor. Absorbs all that reaches it. A cell's value is the mean photon flux
-//   density over the cell, µmol/m²/s.
+// The physics (what a ray meets on its way, with its sources and limits)
+// is written and computed in floor_physics.h; here is how it is summed fast
+// over a whole floor.
 //
 // The method
 // ----------
@@ -65,36 +37,20 @@
 // Cells are split into smaller ones where a beam is narrow for the cell or the
 // floor has few cells. Every lamp is centred along the length, so the floor
 // is symmetric in x and only its half is computed.
-
-// Limits
-// ------
-// The model knows nothing of ripples on the surface, of plants, stones and
-// the lamp's housing casting shade, of light the substrate sends back up, of
-// backgrounds or silicone that scatter rather than mirror, of the glass's own
-// thickness and of beams shaped differently along and across a long lamp
-// (reflectors of tubes often narrow the beam across). lamps are lines without
-// width. What the water takes is grey: no colour changes with depth. The
-// light reflected from the walls ends sharply at the rim's shadow; a cell the
-// edge crosses is right only to the part of it the edge cuts off.
+//
+// Light followed in several wavebands takes the same paths in every band;
+// only what the water takes differs. So the table carries one E per band and
+// the running sums are kept per band, while the rays, the crossings and the
+// walls are worked out once. The count of bands is fixed when compiled, so
+// the single band of the grey model runs as it did.
 
 #include "floor_light.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
-
-// Why the wall factor is 0.8 unless the keeper says otherwise. Light totally
-// reflected at the outer face of the side glass crosses the glass twice, at a
-// slant: 8 to 12 mm of ordinary float glass on a slanted path absorbs some
-// 5–10 % of it, and scratches and lime on the glass scatter a little more, so
-// a clean bare tank returns about 0.9. Planted tanks are rarely that: the
-// back glass often carries a background, which when dark or glued on
-// returns little, and the side and back panes grow a film of algae that the
-// keeper wipes from the front only; averaged over the walls by the light
-// they receive, such a tank returns about 0.7. The default lies between, so
-// that the map neither promises a showroom's light nor leaves the walls' part
-// out; the keeper can set it from 0 to 100 %.
 
 double FloorLightMap::totalFlux() const
 {
@@ -116,27 +72,11 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 constexpr double N = WaterRefractiveIndex;
-constexpr double ClarityPathM = 0.5;
-
-// Reflectance of unpolarised light going from index n1 into n2 at the
-// incidence whose cosine is given; 1 beyond the critical angle.
-double fresnelReflectance(double n1, double n2, double cosIncidence)
-{
-    const double cosI = std::clamp(cosIncidence, 0.0, 1.0);
-    const double sinT2 = (n1 / n2) * (n1 / n2) * (1 - cosI * cosI);
-    if (sinT2 >= 1)
-        return 1;
-    const double cosT = std::sqrt(1 - sinT2);
-    const double rs = (n1 * cosI - n2 * cosT) / (n1 * cosI + n2 * cosT);
-    const double rp = (n2 * cosI - n1 * cosT) / (n2 * cosI + n1 * cosT);
-    return (rs * rs + rp * rp) / 2;
-}
 
 // Below this cosine of the angle to a wall's normal the reflection is total:
 // n·sin ψ > 1.
-const double TotalReflectionCos = std::sqrt(1 - 1 / (N * N));
-// How far across a ray can travel in water per metre of depth.
-const double WaterSpreadPerDepth = (1 / N) / std::sqrt(1 - 1 / (N * N));
+const double TotalReflectionCos = totalReflectionCosine();
+const double WaterSpreadPerDepth = waterSpreadPerDepth();
 
 // The reflectance of a wall between total reflection and the steepest ray
 // water can hold (sin θw = 1/n): most rays that reach an image tile are steep
@@ -148,7 +88,7 @@ public:
         const double step = (1 / N - TotalReflectionCos) / (Entries - 1);
         m_inverseStep = 1 / step;
         for (std::size_t i = 0; i < Entries; ++i)
-            m_values[i] = fresnelReflectance(N, 1, TotalReflectionCos + step * static_cast<double>(i));
+            m_values[i] = ::wallReflectance(TotalReflectionCos + step * static_cast<double>(i));
     }
 
     // 1 for cosines up to TotalReflectionCos (total reflection).
@@ -184,7 +124,8 @@ struct Tank {
     double depth = 0;
     double lampHeight = 0;
     double glass = 1;
-    double attenuation = 0; // κ, 1/m
+    int bands = 1;                               // followed at once, each with its own water
+    std::array<double, MostFloorBands> attenuation{}; // κ of each band, 1/m
     double wallFactor = 0;
     double reachInWater = 0; // farthest a ray gets across while in water
     int columns = 0;
@@ -211,7 +152,7 @@ bool tankOf(const FloorLightInput &input, Tank &tank)
     tank.lampHeight = std::max(input.lampHeightM, 1e-6 - tank.depth);
     tank.glass = input.coverGlass ? CoverGlassTransmittance : 1.0;
     const double clarity = std::isnan(input.clarityFactor) ? 1.0 : std::clamp(input.clarityFactor, 1e-9, 1.0);
-    tank.attenuation = -std::log(clarity) / ClarityPathM;
+    tank.attenuation[0] = attenuationOf(clarity);
     tank.wallFactor = std::isnan(input.wallFactor) ? DefaultWallFactor : std::clamp(input.wallFactor, 0.0, 1.0);
     tank.reachInWater = tank.depth * WaterSpreadPerDepth;
     // Cells of at most the size asked, never so small that the map outgrows
@@ -248,13 +189,13 @@ double beamScale(const Tank &tank, double beamAngleDeg)
 class RadialKernel {
 public:
     struct Sample {
-        double irradiance = 0; // per µmol/s of the emitter
+        std::array<double, MostFloorBands> irradiance{}; // per µmol/s of the emitter, by band
         double airShare = 0;   // the part of r covered in air
         double sinInWater = 0; // sin θw
     };
 
     RadialKernel(const Tank &tank, double exponent, double reach, double scale)
-        : m_tank(tank), m_exponent(exponent)
+        : m_tank(tank), m_exponent(exponent), m_bands(tank.bands)
     {
         constexpr std::size_t MinEntries = 2048;
         constexpr std::size_t MaxEntries = 1 << 16;
@@ -273,7 +214,10 @@ public:
     // crossing is taken to keep it.
     double farAirShare() const { return m_table.back().value.airShare; }
 
-    // Linear between table entries; nothing at or beyond the reach.
+    // Linear between table entries; nothing at or beyond the reach. Bands
+    // is the tank's count of bands, known when compiled so that the grey
+    // model pays nothing for the colours.
+    template <int Bands>
     bool lookUp(double r, Sample &sample) const
     {
         const double position = r * m_inverseStep;
@@ -282,7 +226,8 @@ public:
             return false;
         const double fraction = position - static_cast<double>(index);
         const Entry &entry = m_table[index];
-        sample.irradiance = entry.value.irradiance + fraction * entry.slope.irradiance;
+        for (int b = 0; b < Bands; ++b)
+            sample.irradiance[b] = entry.value.irradiance[b] + fraction * entry.slope.irradiance[b];
         sample.airShare = entry.value.airShare + fraction * entry.slope.airShare;
         sample.sinInWater = entry.value.sinInWater + fraction * entry.slope.sinInWater;
         return true;
@@ -313,13 +258,13 @@ private:
     {
         const double sinT = std::sin(theta);
         const double cosT = std::cos(theta);
-        const double sinW = sinT / N;
+        const double sinW = sineInWater(sinT);
         const double cosW = std::sqrt(1 - sinW * sinW);
         const double a = m_tank.lampHeight;
         const double d = m_tank.depth;
-        const double intensity = (m_exponent + 1) / (2 * Pi) * std::pow(cosT, m_exponent);
-        const double transmitted = 1 - fresnelReflectance(1, N, cosT);
-        const double kept = std::exp(-m_tank.attenuation * d / cosW);
+        const double intensity = beamIntensity(m_exponent, cosT);
+        const double transmitted = surfaceTransmittance(cosT);
+
         // The ring between θ and θ + dθ, solid angle 2π·sinθ·dθ, lands on the
         // ring of area 2π·r·dr; near the vertical both shrink as θ².
         const double apparentDistance = a + d / N;
@@ -327,7 +272,10 @@ private:
                                   ? sinT / (r * rayAt(theta).drdTheta)
                                   : 1 / (apparentDistance * apparentDistance);
         Sample sample;
-        sample.irradiance = intensity * transmitted * m_tank.glass * kept * spread;
+        for (int b = 0; b < m_bands; ++b) {
+            const double kept = waterTransmittance(m_tank.attenuation[b], d, cosW);
+            sample.irradiance[b] = intensity * transmitted * m_tank.glass * kept * spread;
+        }
         sample.airShare = r > 1e-12 * apparentDistance ? a * sinT / cosT / r : a / apparentDistance;
         sample.sinInWater = sinW;
         return sample;
@@ -345,7 +293,7 @@ private:
                 // Past every ray (a lamp at the surface): no light, and the
                 // crossing as for the farthest ray.
                 values[i] = i > 0 ? values[i - 1] : Sample{};
-                values[i].irradiance = 0;
+                values[i].irradiance.fill(0);
                 continue;
             }
             theta = thetaFor(r, theta, lastTheta);
@@ -354,8 +302,11 @@ private:
         for (std::size_t i = 0; i < m_table.size(); ++i) {
             const Sample &next = i + 1 < m_table.size() ? values[i + 1] : values[i];
             m_table[i].value = values[i];
-            m_table[i].slope = {next.irradiance - values[i].irradiance, next.airShare - values[i].airShare,
-                                next.sinInWater - values[i].sinInWater};
+            Sample &slope = m_table[i].slope;
+            for (int b = 0; b < m_bands; ++b)
+                slope.irradiance[b] = next.irradiance[b] - values[i].irradiance[b];
+            slope.airShare = next.airShare - values[i].airShare;
+            slope.sinInWater = next.sinInWater - values[i].sinInWater;
         }
     }
 
@@ -383,6 +334,7 @@ private:
 
     Tank m_tank;
     double m_exponent = 1;
+    int m_bands = 1;
     double m_reach = 0;
     double m_step = 0;
     double m_inverseStep = 0;
@@ -402,10 +354,10 @@ struct PreparedLamp {
     double firstX = 0;    // the x of emitter 0
     int stepsPerCell = 1; // the lattice's step over the emitters' step
     int count = 1;
-    double flux = 0; // of each emitter, but for the corrections
+    std::array<double, MostFloorBands> flux{}; // of each emitter in each band, but for the corrections
     struct Correction {
         int emitter = 0;
-        double flux = 0; // added to `flux`
+        std::array<double, MostFloorBands> flux{}; // added to `flux`
     };
     std::vector<Correction> corrections;
     bool dimmable = false;
@@ -421,7 +373,8 @@ double tentIntegral(double low, double high, double centre, double step)
     return step * (rising(high) - rising(low));
 }
 
-PreparedLamp prepareLamp(const Tank &tank, const FloorLamp &lamp)
+// The lamp's flux in each band is its photon flux times its share of the band.
+PreparedLamp prepareLamp(const Tank &tank, const FloorLamp &lamp, const FloorBandShares &shares)
 {
     PreparedLamp prepared;
     prepared.y = std::isfinite(lamp.yM) ? lamp.yM : tank.width / 2;
@@ -429,7 +382,8 @@ PreparedLamp prepareLamp(const Tank &tank, const FloorLamp &lamp)
     const double length = std::isfinite(lamp.lengthM) ? std::max(lamp.lengthM, 0.0) : 0.0;
     if (length <= 0) {
         prepared.firstX = tank.length / 2;
-        prepared.flux = lamp.photonFlux;
+        for (int b = 0; b < tank.bands; ++b)
+            prepared.flux[b] = lamp.photonFlux * shares[b];
         return prepared;
     }
     // Emitters closer than an eighth of the beam's spread at the floor, and
@@ -444,8 +398,11 @@ PreparedLamp prepareLamp(const Tank &tank, const FloorLamp &lamp)
     // A count beyond any work the caller would wait for is refused later on.
     prepared.count = static_cast<int>(std::min(std::ceil(lit / step * (1 - 1e-12)), 1e8)) + 1;
     prepared.firstX = tank.length / 2 - (prepared.count - 1) / 2.0 * step;
-    const double perMetre = lamp.photonFlux / length;
-    prepared.flux = step * perMetre;
+    std::array<double, MostFloorBands> perMetre{};
+    for (int b = 0; b < tank.bands; ++b) {
+        perMetre[b] = lamp.photonFlux * shares[b] / length;
+        prepared.flux[b] = step * perMetre[b];
+    }
     // Only the two emitters at each end reach past the lamp's ends; the rest
     // carry a full step each.
     for (int e = 0; e < prepared.count; ++e) {
@@ -453,8 +410,12 @@ PreparedLamp prepareLamp(const Tank &tank, const FloorLamp &lamp)
             e = prepared.count - 2;
         const double weight =
             tentIntegral(tank.length / 2 - lit / 2, tank.length / 2 + lit / 2, prepared.firstX + e * step, step);
-        if (std::fabs(weight - step) > 1e-12 * step)
-            prepared.corrections.push_back({e, (weight - step) * perMetre});
+        if (std::fabs(weight - step) > 1e-12 * step) {
+            PreparedLamp::Correction correction{e, {}};
+            for (int b = 0; b < tank.bands; ++b)
+                correction.flux[b] = (weight - step) * perMetre[b];
+            prepared.corrections.push_back(correction);
+        }
     }
     return prepared;
 }
@@ -521,21 +482,27 @@ double unfoldedY(int tile, const Tank &tank, double y)
 }
 
 struct Scratch {
-    std::vector<double> light;     // what an emitter gives at each offset
-    std::vector<double> running;   // running sums of `light`
+    std::array<std::vector<double>, MostFloorBands> light;   // what an emitter gives at each offset
+    std::array<std::vector<double>, MostFloorBands> running; // running sums of `light`
     std::vector<double> waterPart; // the signed distance along x covered in water
 };
 
-// Adds what one lamp gives at every point of the lattice into `sums`.
+// The lattice's sums, one per band.
+using BandSums = std::array<std::vector<double>, MostFloorBands>;
+
+// Adds what one lamp gives at every point of the lattice into `sums`, band
+// by band.
 //
 // In one image tile and one row, a ray from the emitter at x_e to the point
 // at X (unfolded) is fixed by the offset u = X − x_e; it crossed the surface
 // at X − w(u), w(u) being the part of u covered in water, which grows with u.
 // The ray counts if that crossing lies on the opening, 0 ≤ X − w(u) ≤ L: a
 // range of offsets, found by bisection, over which the running sums add up.
+template <int Bands>
 void addLamp(const Tank &tank, const RadialKernel &kernel, const PreparedLamp &lamp, const Lattice &lattice,
-             std::vector<double> &sums, Scratch &scratch)
+             BandSums &sums, Scratch &scratch)
 {
+    constexpr auto bands = static_cast<std::size_t>(Bands);
     const double g = tank.wallFactor;
     const double reach = tank.reachInWater;
     const bool walls = g > 0 && reach > 0;
@@ -565,7 +532,9 @@ void addLamp(const Tank &tank, const RadialKernel &kernel, const PreparedLamp &l
             const double dy = rowY - lamp.y;
             if (std::fabs(dy) >= lampReach)
                 continue;
-            double *out = sums.data() + row * nx;
+            std::array<double *, MostFloorBands> out{};
+            for (std::size_t b = 0; b < bands; ++b)
+                out[b] = sums[b].data() + row * nx;
             for (const TileColumns &tile : tilesX) {
                 const double tileWeight = timesItself(g, tile.reflections + reflectionsY);
                 // Offsets j·step + base, j = direction·k·c − e.
@@ -574,40 +543,46 @@ void addLamp(const Tank &tank, const RadialKernel &kernel, const PreparedLamp &l
                 const int lowest = std::min(atFirst, atLast) - (lamp.count - 1);
                 const int highest = std::max(atFirst, atLast);
                 const auto offsets = static_cast<std::size_t>(highest - lowest + 1);
-                scratch.light.resize(offsets);
-                scratch.running.resize(offsets + 1);
+                for (std::size_t b = 0; b < bands; ++b) {
+                    scratch.light[b].resize(offsets);
+                    scratch.running[b].resize(offsets + 1);
+                    scratch.running[b][0] = 0;
+                }
                 scratch.waterPart.resize(offsets);
                 const double base = tile.origin - lamp.firstX;
-                scratch.running[0] = 0;
                 for (std::size_t m = 0; m < offsets; ++m) {
                     const double u = base + (lowest + static_cast<int>(m)) * emitterStep;
                     const double r = std::sqrt(u * u + dy * dy);
                     RadialKernel::Sample s;
-                    double light = 0;
-                    if (kernel.lookUp(r, s)) {
-                        light = s.irradiance * tileWeight;
+                    std::array<double, Bands> light{};
+                    if (kernel.lookUp<Bands>(r, s)) {
                         // The crossing must lie on the opening across the width
                         // too; every emitter of the lamp shares its y.
                         const double crossingY = lamp.y + s.airShare * dy;
-                        if (crossingY < -edge || crossingY > tank.width + edge)
-                            light = 0;
+                        const bool open = !(crossingY < -edge || crossingY > tank.width + edge);
                         // The cosines of the angles to the walls' normals.
                         const double perR = r > 0 ? s.sinInWater / r : 0.0;
+                        double alongX = 1;
+                        double acrossY = 1;
                         if (tile.reflections > 0) {
                             const double c = perR * std::fabs(u);
                             if (c > TotalReflectionCos)
-                                light *= timesItself(wallReflectance.at(c), tile.reflections);
+                                alongX = timesItself(wallReflectance.at(c), tile.reflections);
                         }
                         if (reflectionsY > 0) {
                             const double c = perR * std::fabs(dy);
                             if (c > TotalReflectionCos)
-                                light *= timesItself(wallReflectance.at(c), reflectionsY);
+                                acrossY = timesItself(wallReflectance.at(c), reflectionsY);
                         }
+                        for (std::size_t b = 0; b < bands; ++b)
+                            light[b] = open ? s.irradiance[b] * tileWeight * alongX * acrossY : 0.0;
                     } else {
                         s.airShare = kernel.farAirShare();
                     }
-                    scratch.light[m] = light;
-                    scratch.running[m + 1] = scratch.running[m] + light;
+                    for (std::size_t b = 0; b < bands; ++b) {
+                        scratch.light[b][m] = light[b];
+                        scratch.running[b][m + 1] = scratch.running[b][m] + light[b];
+                    }
                     scratch.waterPart[m] = u * (1 - s.airShare);
                 }
                 const auto waterBegin = scratch.waterPart.begin();
@@ -623,13 +598,15 @@ void addLamp(const Tank &tank, const RadialKernel &kernel, const PreparedLamp &l
                         continue;
                     const auto from = static_cast<std::size_t>(low - waterBegin);
                     const auto to = static_cast<std::size_t>(high - waterBegin);
-                    double sum = lamp.flux * (scratch.running[to] - scratch.running[from]);
-                    for (const PreparedLamp::Correction &correction : lamp.corrections) {
-                        const auto m = static_cast<std::size_t>(top - correction.emitter);
-                        if (m >= from && m < to)
-                            sum += correction.flux * scratch.light[m];
+                    for (std::size_t b = 0; b < bands; ++b) {
+                        double sum = lamp.flux[b] * (scratch.running[b][to] - scratch.running[b][from]);
+                        for (const PreparedLamp::Correction &correction : lamp.corrections) {
+                            const auto m = static_cast<std::size_t>(top - correction.emitter);
+                            if (m >= from && m < to)
+                                sum += correction.flux[b] * scratch.light[b][m];
+                        }
+                        out[b][c] += sum;
                     }
-                    out[c] += sum;
                 }
             }
         }
@@ -642,12 +619,25 @@ struct Prepared {
     std::vector<PreparedLamp> lamps;
 };
 
-Prepared prepareLamps(const Tank &tank, const FloorLightInput &input)
+// Each lamp's shares of the bands: those given, else an even split (all of
+// it in the one band of the grey model).
+FloorBandShares sharesOf(const Tank &tank, const std::vector<FloorBandShares> &shares, std::size_t lamp)
+{
+    if (lamp < shares.size())
+        return shares[lamp];
+    FloorBandShares even{};
+    for (int b = 0; b < tank.bands; ++b)
+        even[b] = 1.0 / tank.bands;
+    return even;
+}
+
+Prepared prepareLamps(const Tank &tank, const FloorLightInput &input, const std::vector<FloorBandShares> &shares)
 {
     Prepared prepared;
-    for (const FloorLamp &lamp : input.lamps) {
+    for (std::size_t i = 0; i < input.lamps.size(); ++i) {
+        const FloorLamp &lamp = input.lamps[i];
         if (std::isfinite(lamp.photonFlux) && lamp.photonFlux > 0)
-            prepared.lamps.push_back(prepareLamp(tank, lamp));
+            prepared.lamps.push_back(prepareLamp(tank, lamp, sharesOf(tank, shares, i)));
     }
     return prepared;
 }
@@ -677,10 +667,14 @@ void prepareKernels(const Tank &tank, const FloorLightInput &input, Prepared &pr
 }
 
 // Roughly how many times the light of an emitter will be worked out: for
-// each lamp, each image tile and each lattice row, once per offset.
+// each lamp, each image tile and each lattice row, once per offset. The
+// tiles are counted whatever the walls return: with walls that return
+// nothing the summing is lighter, but the cells, their split and the map are
+// as many, and a tank refused with one setting of the walls must not keep the
+// keeper waiting at another.
 double workOf(const Tank &tank, const Prepared &prepared)
 {
-    const bool walls = tank.wallFactor > 0 && tank.reachInWater > 0;
+    const bool walls = tank.reachInWater > 0;
     const double tilesX = walls ? 2 * std::floor(tank.reachInWater / tank.length) + 3 : 1;
     const double tilesY = walls ? 2 * std::floor(tank.reachInWater / tank.width) + 3 : 1;
     const double rows = 2.0 * tank.rows * tank.split;
@@ -718,17 +712,28 @@ int splitFor(const Tank &tank, const FloorLightInput &input)
 }
 
 struct Accumulated {
-    std::vector<double> dimmable;
-    std::vector<double> fixed;
+    BandSums dimmable;
+    BandSums fixed;
 };
 
 Accumulated accumulate(const Tank &tank, const Prepared &prepared, const Lattice &lattice)
 {
-    Accumulated sums{std::vector<double>(lattice.size(), 0.0), std::vector<double>(lattice.size(), 0.0)};
+    Accumulated sums;
+    for (int b = 0; b < tank.bands; ++b) {
+        sums.dimmable[b].assign(lattice.size(), 0.0);
+        sums.fixed[b].assign(lattice.size(), 0.0);
+    }
     Scratch scratch;
-    for (const PreparedLamp &lamp : prepared.lamps)
-        addLamp(tank, prepared.kernels[lamp.kernel], lamp, lattice, lamp.dimmable ? sums.dimmable : sums.fixed,
-                scratch);
+    static_assert(MostFloorBands == 3);
+    for (const PreparedLamp &lamp : prepared.lamps) {
+        const RadialKernel &kernel = prepared.kernels[lamp.kernel];
+        BandSums &into = lamp.dimmable ? sums.dimmable : sums.fixed;
+        switch (tank.bands) {
+        case 1: addLamp<1>(tank, kernel, lamp, lattice, into, scratch); break;
+        case 2: addLamp<2>(tank, kernel, lamp, lattice, into, scratch); break;
+        default: addLamp<3>(tank, kernel, lamp, lattice, into, scratch); break;
+        }
+    }
     return sums;
 }
 
@@ -791,38 +796,47 @@ double meanOf(const std::vector<double> &values)
     return sum / static_cast<double>(values.size());
 }
 
-} // namespace
-
-double beamExponent(double beamAngleDeg)
+// The tank, its split cells and its lamps ready to sum; false when the work
+// is beyond the limit (or the input is not a tank).
+bool prepareTank(const FloorLightInput &input, const std::vector<double> &bandClarity,
+                 const std::vector<FloorBandShares> &shares, Tank &tank, Prepared &prepared)
 {
-    const double angle = std::isnan(beamAngleDeg) ? DefaultBeamAngleDeg
-                                                  : std::clamp(beamAngleDeg, MinBeamAngleDeg, MaxBeamAngleDeg);
-    if (angle >= MaxBeamAngleDeg)
-        return 0;
-    return std::log(0.5) / std::log(std::cos(angle / 2 * Pi / 180));
-}
-
-FloorLightParts computeFloorLightParts(const FloorLightInput &input)
-{
-    Tank tank;
     if (!tankOf(input, tank))
-        return {};
-    FloorLightParts parts{emptyMapOf(tank), emptyMapOf(tank)};
+        return false;
+    if (!bandClarity.empty()) {
+        tank.bands = static_cast<int>(std::min<std::size_t>(bandClarity.size(), MostFloorBands));
+        for (int b = 0; b < tank.bands; ++b) {
+            const double clarity = bandClarity[static_cast<std::size_t>(b)];
+            tank.attenuation[b] = attenuationOf(std::isnan(clarity) ? 1.0 : std::clamp(clarity, 1e-9, 1.0));
+        }
+    }
     // The work is bounded, so that no input keeps the caller waiting: cells
     // are split less finely if need be, and a floor far too small for the
     // height or the length of its lamps is refused.
     constexpr double MostWork = 2e7;
-    Prepared prepared;
     for (tank.split = splitFor(tank, input);; --tank.split) {
-        prepared = prepareLamps(tank, input);
+        prepared = prepareLamps(tank, input, shares);
         if (workOf(tank, prepared) <= MostWork)
             break;
         if (tank.split == 1)
-            return {};
+            return false;
     }
+    if (!prepared.lamps.empty())
+        prepareKernels(tank, input, prepared);
+    return true;
+}
+
+std::vector<FloorLightParts> partsInBands(const FloorLightInput &input, const std::vector<double> &bandClarity,
+                                          const std::vector<FloorBandShares> &shares)
+{
+    Tank tank;
+    Prepared prepared;
+    if (!prepareTank(input, bandClarity, shares, tank, prepared))
+        return {};
+    const auto bands = static_cast<std::size_t>(tank.bands);
+    std::vector<FloorLightParts> parts(bands, FloorLightParts{emptyMapOf(tank), emptyMapOf(tank)});
     if (prepared.lamps.empty())
         return parts;
-    prepareKernels(tank, input, prepared);
 
     // The floor's left half and its middle; the rest is the mirror image.
     const int columns = tank.columns * tank.split;
@@ -835,11 +849,45 @@ FloorLightParts computeFloorLightParts(const FloorLightInput &input)
     const Accumulated atMiddles = accumulate(tank, prepared, middles);
     const Accumulated atCentre = accumulate(tank, prepared, centre);
 
-    fillCells(tank, parts.dimmable, atCorners.dimmable, corners.columns, atMiddles.dimmable, middles.columns);
-    fillCells(tank, parts.fixed, atCorners.fixed, corners.columns, atMiddles.fixed, middles.columns);
-    parts.dimmable.centrePpfd = atCentre.dimmable.front();
-    parts.fixed.centrePpfd = atCentre.fixed.front();
+    for (std::size_t b = 0; b < bands; ++b) {
+        fillCells(tank, parts[b].dimmable, atCorners.dimmable[b], corners.columns, atMiddles.dimmable[b],
+                  middles.columns);
+        fillCells(tank, parts[b].fixed, atCorners.fixed[b], corners.columns, atMiddles.fixed[b], middles.columns);
+        parts[b].dimmable.centrePpfd = atCentre.dimmable[b].front();
+        parts[b].fixed.centrePpfd = atCentre.fixed[b].front();
+    }
     return parts;
+}
+
+std::vector<std::vector<double>> pointsInBands(const FloorLightInput &input, const std::vector<double> &bandClarity,
+                                               const std::vector<FloorBandShares> &shares,
+                                               const std::vector<FloorPoint> &points)
+{
+    Tank tank;
+    Prepared prepared;
+    if (!prepareTank(input, bandClarity, shares, tank, prepared))
+        return {};
+    const auto bands = static_cast<std::size_t>(tank.bands);
+    std::vector<std::vector<double>> values(bands, std::vector<double>(points.size(), 0.0));
+    if (prepared.lamps.empty())
+        return values;
+    const double step = tank.stepAlong();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double x = std::isfinite(points[i].xM) ? std::clamp(points[i].xM, 0.0, tank.length) : tank.length / 2;
+        const double y = std::isfinite(points[i].yM) ? std::clamp(points[i].yM, 0.0, tank.width) : tank.width / 2;
+        const Accumulated at = accumulate(tank, prepared, Lattice{x, step, 1, {y}});
+        for (std::size_t b = 0; b < bands; ++b)
+            values[b][i] = at.dimmable[b].front() + at.fixed[b].front();
+    }
+    return values;
+}
+
+} // namespace
+
+FloorLightParts computeFloorLightParts(const FloorLightInput &input)
+{
+    std::vector<FloorLightParts> parts = partsInBands(input, {}, {});
+    return parts.empty() ? FloorLightParts{} : std::move(parts.front());
 }
 
 FloorLightMap combineFloorLight(const FloorLightParts &parts, double dimmerPercent)
@@ -857,6 +905,31 @@ FloorLightMap combineFloorLight(const FloorLightParts &parts, double dimmerPerce
 FloorLightMap computeFloorLight(const FloorLightInput &input)
 {
     return combineFloorLight(computeFloorLightParts(input), 100);
+}
+
+std::vector<double> computeFloorLightAt(const FloorLightInput &input, const std::vector<FloorPoint> &points)
+{
+    std::vector<std::vector<double>> values = pointsInBands(input, {}, {}, points);
+    return values.empty() ? std::vector<double>{} : std::move(values.front());
+}
+
+std::vector<FloorLightParts> computeFloorLightPartsInBands(const FloorLightInput &input,
+                                                           const std::vector<double> &bandClarity,
+                                                           const std::vector<FloorBandShares> &lampShares)
+{
+    if (bandClarity.empty() || bandClarity.size() > MostFloorBands)
+        return {};
+    return partsInBands(input, bandClarity, lampShares);
+}
+
+std::vector<std::vector<double>> computeFloorLightAtInBands(const FloorLightInput &input,
+                                                            const std::vector<double> &bandClarity,
+                                                            const std::vector<FloorBandShares> &lampShares,
+                                                            const std::vector<FloorPoint> &points)
+{
+    if (bandClarity.empty() || bandClarity.size() > MostFloorBands)
+        return {};
+    return pointsInBands(input, bandClarity, lampShares, points);
 }
 
 FloorLightSummary summariseFloorLight(const FloorLightMap &map)

@@ -10,20 +10,15 @@
 //     -> dailyLightIntegral: mol/m²/day from the mean and the hours of light
 //
 // How the light is followed from the lamps to the floor, with its sources and
-// limits, is written at the top of floor_light.cpp.
+// limits, is written in floor_physics.h; how it is summed fast over the floor,
+// at the top of floor_light.cpp.
 
+#include "floor_physics.h"
+
+#include <array>
 #include <vector>
 
-// What the side walls return of the light they reflect, when the caller says
-// nothing (why this figure: floor_light.cpp).
-inline constexpr double DefaultWallFactor = 0.8;
-inline constexpr double DefaultBeamAngleDeg = 120;
-inline constexpr double MinBeamAngleDeg = 10;
-inline constexpr double MaxBeamAngleDeg = 180;
 inline constexpr double DefaultFloorCellM = 0.02;
-// The glass under the lamps lets this much through (the program's glass factor).
-inline constexpr double CoverGlassTransmittance = 0.95;
-inline constexpr double WaterRefractiveIndex = 1.333;
 
 // One lamp as the model sees it.
 struct FloorLamp {
@@ -98,6 +93,33 @@ struct FloorLightParts {
 FloorLightParts computeFloorLightParts(const FloorLightInput &input);
 FloorLightMap combineFloorLight(const FloorLightParts &parts, double dimmerPercent);
 
+// What a small sensor lying flat at each of these points of the floor reads,
+// every lamp at the flux given: the light at the point itself rather than a
+// cell's mean. Points off the floor are taken at its nearest edge. Empty when
+// the input is refused as computeFloorLight refuses it.
+struct FloorPoint {
+    double xM = 0; // along the length
+    double yM = 0; // across the width, from the front
+};
+std::vector<double> computeFloorLightAt(const FloorLightInput &input, const std::vector<FloorPoint> &points);
+
+// The same floor followed in several wavebands at once, each band with its
+// own water (bandClarity: what is left of the band after 0.5 m, one per
+// band, at most MostFloorBands) and each lamp with its share of its photon
+// flux in each band (lampShares, in the order of input.lamps; a lamp without
+// them is split evenly). The geometry is worked out once for all bands.
+// input.clarityFactor is not used. Empty when refused, or with no bands.
+inline constexpr int MostFloorBands = 3;
+using FloorBandShares = std::array<double, MostFloorBands>;
+std::vector<FloorLightParts> computeFloorLightPartsInBands(const FloorLightInput &input,
+                                                           const std::vector<double> &bandClarity,
+                                                           const std::vector<FloorBandShares> &lampShares);
+// Per band, what a sensor lying at each point reads.
+std::vector<std::vector<double>> computeFloorLightAtInBands(const FloorLightInput &input,
+                                                            const std::vector<double> &bandClarity,
+                                                            const std::vector<FloorBandShares> &lampShares,
+                                                            const std::vector<FloorPoint> &points);
+
 FloorLightSummary summariseFloorLight(const FloorLightMap &map);
 
 // The lowest dimmer setting, 1 to 100 %, at which the mean over the floor
@@ -117,6 +139,3 @@ double dailyLightIntegral(double meanPpfd, double hoursPerDay);
 // Where lamp `index` of `count` hangs across the width: W·(2i+1)/(2n).
 double lampPositionAcross(int index, int count, double widthM);
 
-// The exponent m of the cosᵐ beam whose intensity halves at half the beam
-// angle; 0 for 180° (an even spread over the lower half-space).
-double beamExponent(double beamAngleDeg);

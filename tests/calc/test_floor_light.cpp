@@ -292,6 +292,8 @@ private slots:
     void oddInputStaysFinite_data();
     void oddInputStaysFinite();
     void onlyTheFluxPerMetreOfAnEndlessLampCounts();
+    void oneWorkLimitForEveryWallFactor_data();
+    void oneWorkLimitForEveryWallFactor();
 };
 
 // ---- exact limits -------------------------------------------------------------
@@ -797,6 +799,30 @@ void TestFloorLight::onlyTheFluxPerMetreOfAnEndlessLampCounts()
     const FloorLightMap b = computeFloorLight(kilometre);
     for (std::size_t i = 0; i < a.ppfd.size(); ++i)
         QVERIFY(relative(b.ppfd[i], a.ppfd[i]) < 1e-3);
+}
+
+void TestFloorLight::oneWorkLimitForEveryWallFactor_data()
+{
+    QTest::addColumn<double>("wallFactor");
+    QTest::newRow("walls that return nothing") << 0.0;
+    QTest::newRow("dark walls") << 0.25;
+    QTest::newRow("default walls") << 0.8;
+    QTest::newRow("mirror walls") << 1.0;
+}
+
+// Whether the work is too long is a matter of the tank and its lamps, not of
+// how much the walls return: the largest tank the main window takes is
+// refused at every wall factor, and the keeper's tank at none.
+void TestFloorLight::oneWorkLimitForEveryWallFactor()
+{
+    QFETCH(double, wallFactor);
+
+    FloorLightInput huge = tank(99.99, 99.99, 99.99, 0.5);
+    huge.lamps = {lamp(36, 99.89, 120, 99.99 / 2)};
+    huge.wallFactor = wallFactor;
+    QVERIFY(computeFloorLight(huge).isEmpty());
+    QVERIFY(computeFloorLightParts(huge).dimmable.isEmpty());
+    QVERIFY(!computeFloorLight(keepersTank(wallFactor)).isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestFloorLight)
