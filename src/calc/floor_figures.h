@@ -6,6 +6,7 @@
 // plants need (the window's "PAR przy dnie"), it gives the coverage and the
 // verdict, the dimmer that would do, the daily light and the CO₂ warning.
 
+#include "floor_bands.h"
 #include "floor_light.h"
 #include "lighting.h"
 
@@ -28,7 +29,8 @@ struct FloorLampPlace {
 struct FloorFigures {
     bool available = false; // a calculation with sizes, and at least one lamp
     double need = 0;        // µmol/m²/s the plants need at the floor
-    FloorLightParts parts;
+    FloorBands bands;      // per waveband, the dimmable lamps at 100 %
+    FloorLightParts parts; // the bands added up
     FloorLightMap map; // at the dimmer set
     FloorLightSummary summary;
     double coverage = 0; // mean / need
@@ -43,6 +45,8 @@ struct FloorFigures {
 // The model's input for this tank and these lamps (LED lamps dimmable, taken
 // at 100 %). Empty of lamps when the calculation has no sizes.
 FloorLightInput floorLightInputOf(const TankCalculation &calculation, const LightingSettings &settings);
+// The same in wavebands: each lamp's colours and the water's.
+FloorBandsInput floorBandsInputOf(const TankCalculation &calculation, const LightingSettings &settings);
 
 FloorFigures calculateFloorFigures(const TankCalculation &calculation, const LightingSettings &settings,
                                    double needPpfd);

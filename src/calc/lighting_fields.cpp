@@ -1,5 +1,7 @@
 #include "lighting_fields.h"
 
+#include "tank_meter.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -20,6 +22,10 @@ const std::array Fields{
     lightingField<&LightingSettings::wallPercent, &parseWallPercent>(
         "wallPercent"_L1, DefaultWallPercent, 0, 100, 0, 0),
     lightingField<&LightingSettings::co2, &parseYesNo>("co2"_L1, 0, 0, 1, 0, 0, FieldKind::YesNo),
+    lightingField<&LightingSettings::measuredClarity, &parseMeasuredClarity>(
+        "measuredClarity"_L1, NoMeasuredClarity, 0, 1, 0, 3),
+    lightingField<&LightingSettings::fluxScale, &parseFluxScale>(
+        "fluxScale"_L1, DefaultFluxScale, MinFluxScale, MaxFluxScale, 0, 3),
 };
 
 } // namespace

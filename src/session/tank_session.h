@@ -65,6 +65,10 @@ public:
     const TankInputs &inputs() const { return m_inputs; }
     void setInputs(const TankInputs &inputs);
 
+    // The keeper's meter readings in this tank ("Pomiary"), kept with it.
+    const TankMeter &meter() const { return m_meter; }
+    void setMeter(const TankMeter &meter);
+
     // Every figure of the calculation on show with these settings.
     const TankFigures &figures() const { return m_figures; }
 
@@ -90,5 +94,6 @@ private:
     std::optional<TankCalculation> m_calculation;
     PlantSelection m_plants;
     TankInputs m_inputs;
+    TankMeter m_meter;
     TankFigures m_figures;
 };

@@ -77,6 +77,7 @@ public:
             // tank's settings.
             lampsWindow(main);
             m_session.keepLighting(tank.lighting);
+            m_session.setMeter(tank.meter);
             const QStringList missing = main->enterTankInputs(tank.inputs);
             main->sbWyliczClick();
             return missing;

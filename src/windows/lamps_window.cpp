@@ -2,6 +2,8 @@
 
 #include "floor_map.h"
 #include "lamp_chart.h"
+#include "lamp_description_dialog.h"
+#include "meter_window.h"
 #include "lighting_fields.h"
 #include "settings_store.h"
 #include "tank_session.h"
@@ -442,6 +444,16 @@ void LampsWindow::build()
     lampGrid->addWidget(m_labWerdykt, 11, 0, 1, 2);
     lampGrid->addWidget(labKoszt, 12, 0, 1, 2);
     lampGrid->addWidget(m_eKosztLamp, 13, 0, 1, 2);
+    m_sbOpisLampy = makeSpeedButton(panel3, "SBOpisLampy", QCoreApplication::translate("LampsWindow",
+            "&Fotony i oprawa…"), {});
+    m_sbOpisLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Opis lampy: barwa, PPF, µmol/J, kanały, oprawa; zaznaczonej albo następnej dodanej"));
+    m_sbPomiary = makeSpeedButton(panel3, "SBPomiary", QCoreApplication::translate("LampsWindow",
+            "Pomiary mi&ernikiem…"), {});
+    m_sbPomiary->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Odczyty miernika PAR i dopasowanie modelu do nich"));
+    lampGrid->addWidget(m_sbOpisLampy, 14, 0, Qt::AlignLeft);
+    lampGrid->addWidget(m_sbPomiary, 14, 1, Qt::AlignLeft);
     lampGrid->setRowStretch(7, 1);
     nameAfterLabel(m_eDlugoscLampy, labLength);
     nameAfterLabel(m_eKatLampy, labBeam);
@@ -535,6 +547,17 @@ void LampsWindow::build()
     m_labCO2Uwaga->setMinimumHeight(2 * QFontMetrics(m_labCO2Uwaga->font()).height());
     m_labCO2Uwaga->setAccessibleName(QCoreApplication::translate("LampsWindow", "Uwaga o CO₂"));
     floorGrid->addWidget(m_labCO2Uwaga, floorRow++, 0, 1, 2);
+    QLabel *labPasmo = addCaption(floorPanel, "LabPasmo", QCoreApplication::translate("LampsWindow",
+            "&Zakres fal na mapie:"), true);
+    m_cbPasmo = new QComboBox(floorPanel);
+    m_cbPasmo->setObjectName(u"CBPasmo"_s);
+    m_cbPasmo->addItems({QCoreApplication::translate("LampsWindow", "PAR (400–700 nm)"),
+                         QCoreApplication::translate("LampsWindow", "niebieskie (400–500 nm)"),
+                         QCoreApplication::translate("LampsWindow", "zielone (500–600 nm)"),
+                         QCoreApplication::translate("LampsWindow", "czerwone (600–700 nm)")});
+    nameAfterLabel(m_cbPasmo, labPasmo);
+    floorGrid->addWidget(labPasmo, floorRow, 0);
+    floorGrid->addWidget(m_cbPasmo, floorRow++, 1);
     floorGrid->setColumnStretch(1, 1);
     m_panelWyniki->addWidget(floorPanel);
     columns->addLayout(right, 1);
@@ -550,7 +573,8 @@ void LampsWindow::build()
     bottom->addWidget(m_labStan, 1);
     bottom->addWidget(m_sbPowrot);
 
-    for (QToolButton *button : {m_sbDomyslne, m_sbDodajLampe, m_sbUsunLampe, m_sbPowrot, m_sbWykres, m_sbMapa}) {
+    for (QToolButton *button : {m_sbDomyslne, m_sbDodajLampe, m_sbUsunLampe, m_sbPowrot, m_sbWykres, m_sbMapa,
+                                m_sbOpisLampy, m_sbPomiary}) {
         button->setMinimumHeight(33);
         button->setAccessibleName(button->text().remove(u'&'));
     }
@@ -563,10 +587,10 @@ void LampsWindow::setUpKeyboard()
     const QList<QWidget *> order{m_eCenaKWh,    m_eGodziny,      m_eWydajLED,     m_eSciemniacz,     m_eOdbicie,
                                  m_cbCO2,       m_sbDomyslne,    m_cbTypLampy,    m_eMocLampy,       m_cbJednostka,
                                  m_eDlugoscLampy, m_eKatLampy,   m_sbDodajLampe,  m_listLampy,       m_sbUsunLampe,
-                                 m_ePokrycie,   m_eKosztLamp,    m_eRodzaj,       m_eWaty,           m_eKosztMies,
+                                 m_ePokrycie,   m_eKosztLamp,    m_sbOpisLampy,   m_sbPomiary,     m_eRodzaj,       m_eWaty,           m_eKosztMies,
                                  m_eKosztRok,   m_eLumeny,       m_eLmLitr,       m_ePAR,            m_sbWykres,
                                  m_sbMapa,      m_panelWykres,   m_panelMapa,     m_eParDna,         m_ePokrycieDna,
-                                 m_eSciemniaczRada, m_eDLI,      m_sbPowrot};
+                                 m_eSciemniaczRada, m_eDLI,      m_cbPasmo,       m_sbPowrot};
     for (QToolButton *button : findChildren<QToolButton *>())
         button->setFocusPolicy(Qt::TabFocus);
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -598,6 +622,9 @@ void LampsWindow::setUpKeyboard()
     connectGuarded(deleteKey, &QShortcut::activated, this, [this] { sbUsunLampeClick(); });
     connectGuarded(m_sbDomyslne, &QToolButton::clicked, this, [this] { sbDomyslneClick(); });
     connectGuarded(m_sbPowrot, &QToolButton::clicked, this, [this] { sbPowrotClick(); });
+    connectGuarded(m_sbOpisLampy, &QToolButton::clicked, this, [this] { sbOpisLampyClick(); });
+    connectGuarded(m_sbPomiary, &QToolButton::clicked, this, [this] { sbPomiaryClick(); });
+    connectGuarded(m_cbPasmo, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     // Escape leaves the window as its return button does; a list that is
     // open, or a box, takes its Escape first.
     auto *escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -697,7 +724,22 @@ void LampsWindow::refresh()
     m_eDLI->setText(floorTexts.dli);
     setAnnouncedText(m_labWerdyktDna, floorTexts.verdict);
     setAnnouncedText(m_labCO2Uwaga, floorTexts.co2);
-    m_panelMapa->setFigures(floor, m_decimalSeparator);
+    // The floor's range where the lamps' photons are uncertain; the map in
+    // PAR or in one band (a band has no need to hatch against).
+    const FloorRangeTexts range = floorRangeTextsOf(m_session->figures(), m_decimalSeparator);
+    if (!range.range.isEmpty())
+        m_eParDna->setText(floorTexts.ppfd + u"; "_s + range.range);
+    if (!range.straddle.isEmpty())
+        setAnnouncedText(m_labWerdyktDna, floorTexts.verdict + u' ' + range.straddle);
+    const int band = m_cbPasmo->currentIndex() - 1;
+    if (band >= 0 && band < WaveBandCount && m_session->figures().photons.available) {
+        FloorFigures shown = floor;
+        shown.map = m_session->figures().photons.bandMaps[static_cast<std::size_t>(band)];
+        shown.need = 0;
+        m_panelMapa->setFigures(shown, m_decimalSeparator);
+    } else {
+        m_panelMapa->setFigures(floor, m_decimalSeparator);
+    }
 
     // Lumens of watt-rated LED lamps follow the efficacy.
     const int current = m_listLampy->currentRow();
@@ -787,6 +829,7 @@ void LampsWindow::sbDodajLampeClick()
     }
     UserLamp lamp;
     lamp.lampType = m_cbTypLampy->currentData().toInt();
+    lamp.photons = m_nextLampPhotons;
     const bool byLumens = lamp.lampType == LedLamps && m_cbJednostka->currentIndex() == 1;
     const Entry<double> entry = byLumens ? parseLampLumens(m_eMocLampy->text()) : parseLampWatts(m_eMocLampy->text());
     if (!entry.value) {
@@ -898,4 +941,28 @@ void LampsWindow::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         runGuarded([this] { rememberPlace(); });
     QWidget::hideEvent(event);
+}
+
+void LampsWindow::sbOpisLampyClick()
+{
+    const int row = m_listLampy->currentRow();
+    const LightingSettings &settings = m_session->lighting();
+    const bool chosen = row >= 0 && row < settings.lamps.size();
+    LampDescriptionDialog dialog(chosen ? settings.lamps.at(row).photons : m_nextLampPhotons, m_decimalSeparator, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!chosen) {
+        m_nextLampPhotons = dialog.description();
+        return;
+    }
+    LightingSettings described = settings;
+    described.lamps[row].photons = dialog.description();
+    commit(described);
+}
+
+void LampsWindow::sbPomiaryClick()
+{
+    if (!m_meterWindow)
+        m_meterWindow = new MeterWindow(*m_session, m_decimalSeparator, this);
+    m_meterWindow->showWindow();
 }

@@ -21,6 +21,7 @@
 #include <optional>
 
 class FloorMap;
+class MeterWindow;
 struct LightingField;
 class TankSession;
 class LampChart;
@@ -69,6 +70,10 @@ public:
     void eSciemniaczExit();
     void eOdbicieExit();
     void cbCO2Change();
+    // "Opis lampy" for the chosen lamp, or for the next one added; "Pomiary".
+    void sbOpisLampyClick();
+    void sbPomiaryClick();
+    MeterWindow *meterWindow() const { return m_meterWindow; }
 
 signals:
     void settingsChanged(const LightingSettings &settings);
@@ -155,4 +160,9 @@ private:
     QLabel *m_labCO2Uwaga = nullptr;
     QLabel *m_labStan = nullptr;
     QToolButton *m_sbPowrot = nullptr;
+    QToolButton *m_sbOpisLampy = nullptr;
+    QToolButton *m_sbPomiary = nullptr;
+    QComboBox *m_cbPasmo = nullptr;
+    LampDescription m_nextLampPhotons;
+    MeterWindow *m_meterWindow = nullptr;
 };

@@ -19,7 +19,7 @@ private slots:
         for (const LightingField &field : lightingFields())
             keys.append(field.key);
         QCOMPARE(keys, (QStringList{u"pricePerKwh"_s, u"hoursPerDay"_s, u"ledEfficacy"_s, u"dimmerPercent"_s,
-                                    u"wallPercent"_s, u"co2"_s}));
+                                    u"wallPercent"_s, u"co2"_s, u"measuredClarity"_s, u"fluxScale"_s}));
     }
 
     void rangeEndsReadBack_data()
