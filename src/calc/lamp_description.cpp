@@ -270,8 +270,8 @@ QString lampDescriptionText(const LampDescription &description, QChar decimalSep
         text = QCoreApplication::translate("Lighting", "%1 µmol/J").arg(number(description.efficacy));
         break;
     case LampGiven::ByChannels:
-        text = QCoreApplication::translate("Lighting", "kanały: %n", nullptr,
-                                           static_cast<int>(description.channels.size()));
+        text = QCoreApplication::translate("Lighting", "kanały: %1")
+                   .arg(static_cast<qsizetype>(description.channels.size()));
         break;
     case LampGiven::ByType:
         break;

@@ -396,6 +396,10 @@ void LampsWindow::build()
     m_listLampy->setToolTip(QCoreApplication::translate("LampsWindow", "Klawisz Delete usuwa zaznaczoną lampę"));
     m_sbUsunLampe = makeSpeedButton(panel3, "SBUsunLampe", QCoreApplication::translate("LampsWindow",
             "&Usuń lampę"), {});
+    m_sbOpisLampy = makeSpeedButton(panel3, "SBOpisLampy", QCoreApplication::translate("LampsWindow",
+            "&Fotony i oprawa…"), {});
+    m_sbOpisLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Opis lampy: barwa, PPF, µmol/J, kanały, oprawa; zaznaczonej albo następnej dodanej"));
     QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow",
             "Dług&ość lampy (cm):"), true);
     m_eDlugoscLampy = addInput(panel3, "EDlugoscLampy");
@@ -437,23 +441,17 @@ void LampsWindow::build()
     lampGrid->addWidget(m_sbDodajLampe, 5, 0, 1, 2, Qt::AlignLeft);
     lampGrid->addWidget(labLampy, 6, 0, 1, 2);
     lampGrid->addWidget(m_listLampy, 7, 0, 1, 2);
-    lampGrid->addWidget(m_sbUsunLampe, 8, 0, 1, 2, Qt::AlignLeft);
+    auto *lampButtons = new QHBoxLayout;
+    lampButtons->addWidget(m_sbUsunLampe);
+    lampButtons->addWidget(m_sbOpisLampy);
+    lampButtons->addStretch(1);
+    lampGrid->addLayout(lampButtons, 8, 0, 1, 2);
     lampGrid->addWidget(labOldRule, 9, 0, 1, 2);
     lampGrid->addWidget(labPokrycie, 10, 0);
     lampGrid->addWidget(m_ePokrycie, 10, 1);
     lampGrid->addWidget(m_labWerdykt, 11, 0, 1, 2);
     lampGrid->addWidget(labKoszt, 12, 0, 1, 2);
     lampGrid->addWidget(m_eKosztLamp, 13, 0, 1, 2);
-    m_sbOpisLampy = makeSpeedButton(panel3, "SBOpisLampy", QCoreApplication::translate("LampsWindow",
-            "&Fotony i oprawa…"), {});
-    m_sbOpisLampy->setToolTip(QCoreApplication::translate("LampsWindow",
-            "Opis lampy: barwa, PPF, µmol/J, kanały, oprawa; zaznaczonej albo następnej dodanej"));
-    m_sbPomiary = makeSpeedButton(panel3, "SBPomiary", QCoreApplication::translate("LampsWindow",
-            "Pomiary mi&ernikiem…"), {});
-    m_sbPomiary->setToolTip(QCoreApplication::translate("LampsWindow",
-            "Odczyty miernika PAR i dopasowanie modelu do nich"));
-    lampGrid->addWidget(m_sbOpisLampy, 14, 0, Qt::AlignLeft);
-    lampGrid->addWidget(m_sbPomiary, 14, 1, Qt::AlignLeft);
     lampGrid->setRowStretch(7, 1);
     nameAfterLabel(m_eDlugoscLampy, labLength);
     nameAfterLabel(m_eKatLampy, labBeam);
@@ -492,6 +490,11 @@ void LampsWindow::build()
         switches->addWidget(button);
     }
     m_sbWykres->setChecked(true);
+    m_sbPomiary = makeSpeedButton(page, "SBPomiary", QCoreApplication::translate("LampsWindow",
+            "Pomiary mi&ernikiem…"), {});
+    m_sbPomiary->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Odczyty miernika PAR i dopasowanie modelu do nich"));
+    switches->addWidget(m_sbPomiary);
     switches->addStretch(1);
     right->addLayout(switches);
     right->addWidget(m_panelWyniki, 1);
@@ -587,9 +590,10 @@ void LampsWindow::setUpKeyboard()
     const QList<QWidget *> order{m_eCenaKWh,    m_eGodziny,      m_eWydajLED,     m_eSciemniacz,     m_eOdbicie,
                                  m_cbCO2,       m_sbDomyslne,    m_cbTypLampy,    m_eMocLampy,       m_cbJednostka,
                                  m_eDlugoscLampy, m_eKatLampy,   m_sbDodajLampe,  m_listLampy,       m_sbUsunLampe,
-                                 m_ePokrycie,   m_eKosztLamp,    m_sbOpisLampy,   m_sbPomiary,     m_eRodzaj,       m_eWaty,           m_eKosztMies,
+                                 m_sbOpisLampy,
+                                 m_ePokrycie,   m_eKosztLamp,    m_eRodzaj,       m_eWaty,           m_eKosztMies,
                                  m_eKosztRok,   m_eLumeny,       m_eLmLitr,       m_ePAR,            m_sbWykres,
-                                 m_sbMapa,      m_panelWykres,   m_panelMapa,     m_eParDna,         m_ePokrycieDna,
+                                 m_sbMapa,      m_sbPomiary,     m_panelWykres,   m_panelMapa,     m_eParDna,         m_ePokrycieDna,
                                  m_eSciemniaczRada, m_eDLI,      m_cbPasmo,       m_sbPowrot};
     for (QToolButton *button : findChildren<QToolButton *>())
         button->setFocusPolicy(Qt::TabFocus);

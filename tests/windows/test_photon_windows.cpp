@@ -90,6 +90,12 @@ private slots:
         QVERIFY(qAbs(window.fit()->clarityFactor.value - 0.7) < 0.01);
         QVERIFY(!grid->item(0, 8)->text().isEmpty());
         QVERIFY(window.findChild<QLabel *>(u"LabWynik"_s)->text().contains(u"±"_s));
+        // The README's picture, when asked for.
+        if (const QString folder = qEnvironmentVariable("FITOLUM_PICTURES_DIR"); !folder.isEmpty()) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.grab().save(folder + u"/meter-window.png"_s));
+        }
 
         window.findChild<QToolButton *>(u"SBZastosuj"_s)->click();
         const LightingSettings &applied = session->lighting();
