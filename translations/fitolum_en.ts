@@ -2060,14 +2060,6 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation> (in the calculation)</translation>
     </message>
     <message>
-        <source>Zakres PAR przy dnie (µmol/m²/s)</source>
-        <translation>Range of PAR at the floor (µmol/m²/s)</translation>
-    </message>
-    <message>
-        <source>lampy podane bez barwy ani PPF</source>
-        <translation>lamps given without colour or PPF</translation>
-    </message>
-    <message>
         <source>Dopasowane do pomiarów</source>
         <translation>Fitted to the readings</translation>
     </message>
