@@ -44,6 +44,14 @@ QTableWidgetItem *numberItem(double value, const QString &text)
     return item;
 }
 
+// A place in cm as shown, kept in metres.
+QTableWidgetItem *placeItem(double metres, const QString &text)
+{
+    QTableWidgetItem *item = numberItem(metres * 100, text);
+    item->setData(Qt::UserRole + 2, metres);
+    return item;
+}
+
 // Empty is none; a number with a decimal comma or point, 0 or more.
 std::optional<double> cellNumber(const QTableWidgetItem *item, double maximum)
 {
@@ -214,20 +222,25 @@ void MeterWindow::showReadings()
     if (!m_eZanurzenie->hasFocus())
         m_eZanurzenie->setText(decimalText(meter.immersionFactor, 2, 3, m_decimalSeparator));
     m_cbStrumien->setCurrentIndex(meter.fitFluxScale ? 1 : 0);
-    // Rows being typed (not yet whole readings) stay as they are.
-    int row = 0;
-    for (const MeterReading &reading : meter.readings) {
-        if (row >= m_gridPomiary->rowCount())
-            m_gridPomiary->insertRow(row);
-        m_gridPomiary->setItem(row, ColX, numberItem(reading.xM * 100, number(reading.xM * 100)));
-        m_gridPomiary->setItem(row, ColY, numberItem(reading.yM * 100, number(reading.yM * 100)));
-        m_gridPomiary->setItem(row, ColDepth, reading.depthM >= 0
-                                                  ? numberItem(reading.depthM * 100, number(reading.depthM * 100))
-                                                  : new QTableWidgetItem);
-        m_gridPomiary->setItem(row, ColValue, numberItem(reading.value, number(reading.value)));
-        m_gridPomiary->setItem(row, ColInWater, checkItem(reading.inWater));
-        m_gridPomiary->setItem(row, ColCorrected, checkItem(reading.corrected));
-        ++row;
+    // Readings that came from elsewhere (a tank opened) fill the table anew;
+    // the table's own stay as typed.
+    if (meter != m_shownMeter || m_rowOfReading.size() != meter.readings.size()) {
+        m_gridPomiary->setRowCount(static_cast<int>(meter.readings.size()));
+        m_rowOfReading.clear();
+        int row = 0;
+        for (const MeterReading &reading : meter.readings) {
+            m_gridPomiary->setItem(row, ColX, placeItem(reading.xM, number(reading.xM * 100)));
+            m_gridPomiary->setItem(row, ColY, placeItem(reading.yM, number(reading.yM * 100)));
+            m_gridPomiary->setItem(row, ColDepth, reading.depthM >= 0
+                                                      ? placeItem(reading.depthM, number(reading.depthM * 100))
+                                                      : new QTableWidgetItem);
+            m_gridPomiary->setItem(row, ColValue, numberItem(reading.value, number(reading.value)));
+            m_gridPomiary->setItem(row, ColInWater, checkItem(reading.inWater));
+            m_gridPomiary->setItem(row, ColCorrected, checkItem(reading.corrected));
+            m_rowOfReading.push_back(row);
+            ++row;
+        }
+        m_shownMeter = meter;
     }
     m_filling = false;
 }
@@ -246,6 +259,7 @@ void MeterWindow::takeReadings()
         message = tr("Współczynnik zanurzenia: od 1 do 2.");
     meter.fitFluxScale = m_cbStrumien->currentIndex() == 1;
     meter.readings.clear();
+    std::vector<int> rows;
     int incomplete = 0;
     for (int row = 0; row < m_gridPomiary->rowCount(); ++row) {
         const auto x = cellNumber(m_gridPomiary->item(row, ColX), 5000);
@@ -260,13 +274,13 @@ void MeterWindow::takeReadings()
         }
         MeterReading reading;
         // Metres as the readings were kept, where the cell still holds one.
+        // A place the cell still shows as kept is taken in the metres it
+        // was kept in, not again from centimetres.
         const auto metres = [this, row](int column, double cm) {
             const QTableWidgetItem *item = m_gridPomiary->item(row, column);
-            const std::size_t index = static_cast<std::size_t>(row);
-            const std::vector<MeterReading> &kept = m_session.meter().readings;
-            if (item && item->data(Qt::UserRole).isValid() && item->text() == item->data(Qt::UserRole + 1).toString()
-                && index < kept.size())
-                return column == ColX ? kept[index].xM : column == ColY ? kept[index].yM : kept[index].depthM;
+            if (item && item->data(Qt::UserRole + 2).isValid()
+                && item->text() == item->data(Qt::UserRole + 1).toString())
+                return item->data(Qt::UserRole + 2).toDouble();
             return cm / 100;
         };
         reading.xM = metres(ColX, *x);
@@ -277,13 +291,17 @@ void MeterWindow::takeReadings()
         const QTableWidgetItem *corrected = m_gridPomiary->item(row, ColCorrected);
         reading.inWater = !inWater || inWater->checkState() == Qt::Checked;
         reading.corrected = corrected && corrected->checkState() == Qt::Checked;
-        if (meter.readings.size() < static_cast<std::size_t>(MaxMeterReadings))
+        if (meter.readings.size() < static_cast<std::size_t>(MaxMeterReadings)) {
             meter.readings.push_back(reading);
+            rows.push_back(row);
+        }
     }
     if (incomplete > 0)
         message += (message.isEmpty() ? QString() : u" "_s)
                    + tr("Pomiarów niepełnych lub błędnych: %1 (nie są brane pod uwagę).").arg(incomplete);
     setAnnouncedText(m_labStanPomiarow, message);
+    m_shownMeter = meter;
+    m_rowOfReading = rows;
     m_session.setMeter(meter);
 }
 
@@ -296,25 +314,28 @@ void MeterWindow::showModel()
         model = modelledReadings(input, input.model.floor.wallFactor, input.clarityFactor, 1.0);
     }
     m_filling = true;
-    for (int row = 0; row < static_cast<int>(meter.readings.size()) && row < m_gridPomiary->rowCount(); ++row)
-        m_gridPomiary->setItem(row, ColModel,
-                               shownItem(row < static_cast<int>(model.size())
-                                             ? formatFixed(model[static_cast<std::size_t>(row)], 1, m_decimalSeparator)
-                                             : u"—"_s));
+    for (int row = 0; row < m_gridPomiary->rowCount(); ++row)
+        m_gridPomiary->setItem(row, ColModel, shownItem(QString()));
+    for (std::size_t i = 0; i < m_rowOfReading.size(); ++i)
+        m_gridPomiary->setItem(m_rowOfReading[i], ColModel,
+                               shownItem(i < model.size() ? formatFixed(model[i], 1, m_decimalSeparator) : u"—"_s));
     m_filling = false;
 }
 
 void MeterWindow::showFit()
 {
-    const int readings = static_cast<int>(m_session.meter().readings.size());
     m_filling = true;
     for (int row = 0; row < m_gridPomiary->rowCount(); ++row) {
-        const bool shown = m_fit && m_fit->fitted() && row < readings;
-        const auto index = static_cast<std::size_t>(row);
-        m_gridPomiary->setItem(row, ColFitted,
-                               shownItem(shown ? formatFixed(m_fit->modelled[index], 1, m_decimalSeparator) : QString()));
-        m_gridPomiary->setItem(row, ColResidual,
-                               shownItem(shown ? formatFixed(m_fit->residuals[index], 1, m_decimalSeparator) : QString()));
+        m_gridPomiary->setItem(row, ColFitted, shownItem(QString()));
+        m_gridPomiary->setItem(row, ColResidual, shownItem(QString()));
+    }
+    if (m_fit && m_fit->fitted()) {
+        for (std::size_t i = 0; i < m_rowOfReading.size() && i < m_fit->modelled.size(); ++i) {
+            m_gridPomiary->setItem(m_rowOfReading[i], ColFitted,
+                                   shownItem(formatFixed(m_fit->modelled[i], 1, m_decimalSeparator)));
+            m_gridPomiary->setItem(m_rowOfReading[i], ColResidual,
+                                   shownItem(formatFixed(m_fit->residuals[i], 1, m_decimalSeparator)));
+        }
     }
     m_filling = false;
     m_sbZastosuj->setEnabled(m_fit && m_fit->fitted());

@@ -52,6 +52,11 @@ private:
     TankSession &m_session;
     QChar m_decimalSeparator;
     bool m_filling = false;
+    // The meter the table shows, and the table's row of each of its
+    // readings: rows still being typed sit between them and are left as
+    // they are while the session follows the table.
+    TankMeter m_shownMeter;
+    std::vector<int> m_rowOfReading;
     std::optional<CalibrationResult> m_fit;
     // What the fit was made for: applying it to anything else would be wrong.
     TankMeter m_fitMeter;

@@ -174,6 +174,22 @@ private slots:
         QCOMPARE(session->meter().immersionFactor, 1.3);
         // The model's value stands beside it.
         QVERIFY(grid->item(0, 6) && !grid->item(0, 6)->text().isEmpty() && grid->item(0, 6)->text() != u"—"_s);
+
+        // A row half typed stays as it is between whole readings, and each
+        // model value stands beside its own reading.
+        window.findChild<QToolButton *>(u"SBDodajPomiar"_s)->click();
+        grid->setItem(1, 0, new QTableWidgetItem(u"70"_s));
+        window.findChild<QToolButton *>(u"SBDodajPomiar"_s)->click();
+        grid->setItem(2, 0, new QTableWidgetItem(u"90"_s));
+        grid->setItem(2, 1, new QTableWidgetItem(u"30"_s));
+        grid->setItem(2, 3, new QTableWidgetItem(u"20"_s));
+        QCOMPARE(grid->rowCount(), 3);
+        QCOMPARE(grid->item(1, 0)->text(), u"70"_s);
+        QCOMPARE(session->meter().readings.size(), 2u);
+        QCOMPARE(session->meter().readings.back().xM, 0.9);
+        QVERIFY(grid->item(1, 6)->text().isEmpty());
+        QVERIFY(!grid->item(2, 6)->text().isEmpty());
+        QCOMPARE(session->meter().readings.front(), reading);
     }
 
     void descriptionDialogTakesEnterAndEscape()
