@@ -230,8 +230,14 @@ std::optional<QString> LampDescriptionDialog::readDescription(LampDescription &d
             const auto ppf = numberOf(m_channelPpf[i], 0, MaxLampPpf);
             if (!watts || !ppf)
                 return tr("Podaj moc kanału od 0 do 2000 W, a PPF od 0 do 20000 µmol/s.");
+            // A white channel keeps the colour temperature it came with.
+            double colour = 0;
+            for (const LampChannel &kept : m_description.channels) {
+                if (kept.light == ChannelLights[i])
+                    colour = kept.colourTemperatureK;
+            }
             if (*watts > 0 || *ppf > 0)
-                description.channels.push_back(LampChannel{ChannelLights[i], *watts, *ppf, 0});
+                description.channels.push_back(LampChannel{ChannelLights[i], *watts, *ppf, colour});
         }
         if (description.channels.empty())
             return tr("Podaj moc albo PPF choć jednego kanału.");

@@ -216,6 +216,24 @@ private slots:
             QCOMPARE(dialog.description().fitting, LampFitting::Bare);
         }
         {
+            // Channels come back as they were given, the white one with its
+            // colour temperature; a field cleared drops its channel.
+            LampDescription bar;
+            bar.given = LampGiven::ByChannels;
+            bar.channels = {{LampLight::RedLed, 12.5, 0, 0}, {LampLight::BlueLed, 0, 30, 0},
+                            {LampLight::WhiteLed, 20, 0, 4000}};
+            LampDescriptionDialog dialog(bar, u',');
+            dialog.show();
+            QCOMPARE(dialog.findChild<QLineEdit *>(u"ECzerwonyW"_s)->text(), u"12,5"_s);
+            QCOMPARE(dialog.findChild<QLineEdit *>(u"ENiebieskiPPF"_s)->text(), u"30"_s);
+            dialog.findChild<QLineEdit *>(u"ECzerwonyW"_s)->clear();
+            dialog.accept();
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            const std::vector<LampChannel> expected = {{LampLight::BlueLed, 0, 30, 0},
+                                                       {LampLight::WhiteLed, 20, 0, 4000}};
+            QVERIFY(dialog.description().channels == expected);
+        }
+        {
             LampDescriptionDialog dialog(start, u',');
             dialog.show();
             auto *fitting = dialog.findChild<QComboBox *>(u"CBOprawa"_s);
