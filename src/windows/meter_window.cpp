@@ -1,6 +1,7 @@
 #include "meter_window.h"
 
 #include "number_text.h"
+#include "screen_place.h"
 #include "shell.h"
 #include "tank_session.h"
 #include "window_parts.h"
@@ -198,6 +199,12 @@ MeterWindow::MeterWindow(TankSession &session, QChar decimalSeparator, QWidget *
 void MeterWindow::showWindow()
 {
     refresh();
+    // The first time in the middle of the screen, no larger than its free
+    // area (a netbook's, or a screen scaled to 150 %).
+    if (!m_placed) {
+        centreOnScreen(this);
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();

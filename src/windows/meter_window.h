@@ -52,6 +52,7 @@ private:
     TankSession &m_session;
     QChar m_decimalSeparator;
     bool m_filling = false;
+    bool m_placed = false;
     // The meter the table shows, and the table's row of each of its
     // readings: rows still being typed sit between them and are left as
     // they are while the session follows the table.

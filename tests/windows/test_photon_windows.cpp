@@ -5,6 +5,7 @@
 // the old description on Escape.
 #include "lamp_description_dialog.h"
 #include "meter_window.h"
+#include "screen_place.h"
 #include "settings_store.h"
 #include "tank_session.h"
 #include "worked_case.h"
@@ -90,6 +91,11 @@ private slots:
         QVERIFY(qAbs(window.fit()->clarityFactor.value - 0.7) < 0.01);
         QVERIFY(!grid->item(0, 8)->text().isEmpty());
         QVERIFY(window.findChild<QLabel *>(u"LabWynik"_s)->text().contains(u"±"_s));
+        // Shown, it lies whole in the screen's free area.
+        window.showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(freeAreaOf(&window).contains(window.frameGeometry()), "meter window off the screen");
+        window.hide();
         // The README's picture, when asked for.
         if (const QString folder = qEnvironmentVariable("FITOLUM_PICTURES_DIR"); !folder.isEmpty()) {
             window.show();
