@@ -676,10 +676,6 @@ with --user-data.
         <translation>Rank by</translation>
     </message>
     <message>
-        <source>Dodaj do Twoich lamp</source>
-        <translation>Extend your lamps with it</translation>
-    </message>
-    <message>
         <source>Dodaje zaznaczony zestaw, dobrany na 90% dna</source>
         <translation>Adds the chosen set-up, sized for 90% of the floor</translation>
     </message>
@@ -730,6 +726,153 @@ with --user-data.
     <message>
         <source>Dodaj do Twoich lamp (&amp;2)</source>
         <translation>E&amp;xtend your lamps with it</translation>
+    </message>
+</context>
+<context>
+    <name>LampDescriptionDialog</name>
+    <message>
+        <source>Opis lampy</source>
+        <translation>Lamp description</translation>
+    </message>
+    <message>
+        <source>według rodzaju lampy</source>
+        <translation>by the lamp type</translation>
+    </message>
+    <message>
+        <source>lumeny z barwą i oddawaniem kolorów</source>
+        <translation>lumens with colour and colour rendering</translation>
+    </message>
+    <message>
+        <source>PPF podany przez producenta</source>
+        <translation>PPF given by the maker</translation>
+    </message>
+    <message>
+        <source>µmol/J × waty</source>
+        <translation>µmol/J × watts</translation>
+    </message>
+    <message>
+        <source>kanały RGB(W)</source>
+        <translation>RGB(W) channels</translation>
+    </message>
+    <message>
+        <source>Jak producent podaje światło lampy</source>
+        <translation>How the maker gives the lamp&apos;s light</translation>
+    </message>
+    <message>
+        <source>&amp;Sposób podania:</source>
+        <translation>&amp;Given as:</translation>
+    </message>
+    <message>
+        <source>Temperatura barwowa od 2700 do 6500 K; puste: nieznana</source>
+        <translation>Colour temperature from 2700 to 6500 K; empty: unknown</translation>
+    </message>
+    <message>
+        <source>&amp;Barwa (K):</source>
+        <translation>Colour &amp;temperature (K):</translation>
+    </message>
+    <message>
+        <source>Wskaźnik oddawania barw (CRI, Ra)</source>
+        <translation>Colour rendering index (CRI, Ra)</translation>
+    </message>
+    <message>
+        <source>Oddawanie &amp;kolorów:</source>
+        <translation>Colour &amp;rendering:</translation>
+    </message>
+    <message>
+        <source>Strumień fotonów PAR lampy podany przez producenta</source>
+        <translation>The lamp&apos;s PAR photon flux as the maker gives it</translation>
+    </message>
+    <message>
+        <source>&amp;PPF (µmol/s):</source>
+        <translation>&amp;PPF (µmol/s):</translation>
+    </message>
+    <message>
+        <source>Wydajność fotonowa lampy; liczona z mocą lampy w watach</source>
+        <translation>The lamp&apos;s photon efficacy; counted with the lamp&apos;s watts</translation>
+    </message>
+    <message>
+        <source>&amp;Wydajność (µmol/J):</source>
+        <translation>&amp;Efficacy (µmol/J):</translation>
+    </message>
+    <message>
+        <source>Kanały: moc (W) albo PPF (µmol/s)</source>
+        <translation>Channels: power (W) or PPF (µmol/s)</translation>
+    </message>
+    <message>
+        <source>&amp;Czerwony:</source>
+        <translation>Re&amp;d:</translation>
+    </message>
+    <message>
+        <source>&amp;Zielony:</source>
+        <translation>Gree&amp;n:</translation>
+    </message>
+    <message>
+        <source>&amp;Niebieski:</source>
+        <translation>&amp;Blue:</translation>
+    </message>
+    <message>
+        <source>B&amp;iały:</source>
+        <translation>&amp;White:</translation>
+    </message>
+    <message>
+        <source>, moc (W)</source>
+        <translation>, power (W)</translation>
+    </message>
+    <message>
+        <source>, PPF (µmol/s)</source>
+        <translation>, PPF (µmol/s)</translation>
+    </message>
+    <message>
+        <source>Moc kanału w watach</source>
+        <translation>The channel&apos;s power in watts</translation>
+    </message>
+    <message>
+        <source>PPF kanału; gdy podany, liczy się zamiast mocy</source>
+        <translation>The channel&apos;s PPF; when given, it counts instead of the power</translation>
+    </message>
+    <message>
+        <source>Ile światła lampy idzie w dół, do wody</source>
+        <translation>How much of the lamp&apos;s light goes down into the water</translation>
+    </message>
+    <message>
+        <source>&amp;Oprawa:</source>
+        <translation>&amp;Fitting:</translation>
+    </message>
+    <message>
+        <source>Uwaga o opisie</source>
+        <translation>Note on the description</translation>
+    </message>
+    <message>
+        <source>&amp;Gotowe</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Anuluj</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Wybierz oddawanie kolorów lampy (Ra 80, 90 albo 95+).</source>
+        <translation>Choose the lamp&apos;s colour rendering (Ra 80, 90 or 95+).</translation>
+    </message>
+    <message>
+        <source>Podaj PPF lampy: od 0 do 20000 µmol/s.</source>
+        <translation>Enter the lamp&apos;s PPF: from 0 to 20000 µmol/s.</translation>
+    </message>
+    <message>
+        <source>Podaj wydajność lampy: od 0 do 5 µmol/J.</source>
+        <translation>Enter the lamp&apos;s efficacy: from 0 to 5 µmol/J.</translation>
+    </message>
+    <message>
+        <source>Podaj moc kanału od 0 do 2000 W, a PPF od 0 do 20000 µmol/s.</source>
+        <translation>Enter a channel&apos;s power from 0 to 2000 W and its PPF from 0 to 20000 µmol/s.</translation>
+    </message>
+    <message>
+        <source>Podaj moc albo PPF choć jednego kanału.</source>
+        <translation>Enter the power or the PPF of at least one channel.</translation>
+    </message>
+    <message>
+        <source>Podaj barwę lampy: od 2700 do 6500 K.</source>
+        <translation>Enter the lamp&apos;s colour temperature: from 2700 to 6500 K.</translation>
     </message>
 </context>
 <context>
@@ -1064,8 +1207,40 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation>Si&amp;zing: which lamp to buy</translation>
     </message>
     <message>
-        <source>Dobór lampy: zestawy</source>
-        <translation>Sizing: which lamp to buy</translation>
+        <source>Opis lampy: barwa, PPF, µmol/J, kanały, oprawa; zaznaczonej albo następnej dodanej</source>
+        <translation>Lamp description: colour, PPF, µmol/J, channels, fitting; of the selected lamp or the next one added</translation>
+    </message>
+    <message>
+        <source>Pomiary miernikiem… (&amp;4)</source>
+        <translation>&amp;Quantum meter readings…</translation>
+    </message>
+    <message>
+        <source>Odczyty miernika PAR i dopasowanie modelu do nich</source>
+        <translation>PAR meter readings and the model fitted to them</translation>
+    </message>
+    <message>
+        <source>Zakres fal na mapie (&amp;5):</source>
+        <translation>Waveband on the map (&amp;5):</translation>
+    </message>
+    <message>
+        <source>PAR (400–700 nm)</source>
+        <translation>PAR (400–700 nm)</translation>
+    </message>
+    <message>
+        <source>niebieskie (400–500 nm)</source>
+        <translation>blue (400–500 nm)</translation>
+    </message>
+    <message>
+        <source>zielone (500–600 nm)</source>
+        <translation>green (500–600 nm)</translation>
+    </message>
+    <message>
+        <source>czerwone (600–700 nm)</source>
+        <translation>red (600–700 nm)</translation>
+    </message>
+    <message>
+        <source>Opis lampy… (&amp;3)</source>
+        <translation>Lamp details… (&amp;3)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1519,82 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <source>%1% dna, średnio %2%</source>
         <translation>%1% of the floor, mean %2%</translation>
     </message>
+    <message>
+        <source>z odbłyśnikiem</source>
+        <translation>with a reflector</translation>
+    </message>
+    <message>
+        <source>w zwykłej oprawie</source>
+        <translation>in a plain fixture</translation>
+    </message>
+    <message>
+        <source>goła</source>
+        <translation>bare</translation>
+    </message>
+    <message>
+        <source>listwa LED</source>
+        <translation>LED bar</translation>
+    </message>
+    <message>
+        <source>niebieski</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>zielony</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>czerwony</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>świetlówka</source>
+        <translation>fluorescent</translation>
+    </message>
+    <message>
+        <source>metalohalogenek</source>
+        <translation>metal halide</translation>
+    </message>
+    <message>
+        <source>biały</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>nieznany</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 K, %2</source>
+        <translation>%1 K, %2</translation>
+    </message>
+    <message>
+        <source>PPF %1 µmol/s</source>
+        <translation>PPF %1 µmol/s</translation>
+    </message>
+    <message>
+        <source>%1 µmol/J</source>
+        <translation>%1 µmol/J</translation>
+    </message>
+    <message>
+        <source>kanały: %1</source>
+        <translation>channels: %1</translation>
+    </message>
+    <message>
+        <source>Podaj zmierzoną przejrzystość wody: 0 (według okna głównego) albo od 0,05 do 1 !!</source>
+        <translation>Enter the measured water clarity: 0 (as in the main window) or from 0.05 to 1 !!</translation>
+    </message>
+    <message>
+        <source>Podaj mnożnik strumienia lamp: od 0,2 do 5 !!</source>
+        <translation>Enter the lamp flux scale: from 0.2 to 5 !!</translation>
+    </message>
+    <message>
+        <source>zakres średniej %1–%2</source>
+        <translation>mean between %1 and %2</translation>
+    </message>
+    <message>
+        <source>Nie wiadomo, czy wystarczy: światło przy dnie może wynosić od %1 do %2 µmol/m²/s, a potrzeba %3; podaj barwę lampy albo jej PPF.</source>
+        <translation>It may or may not be enough: the light at the floor may be from %1 to %2 µmol/m²/s, and %3 is needed; give the lamp&apos;s colour or its PPF.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1571,6 +1822,157 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>&amp;Moje akwaria</source>
         <translation>&amp;My tanks</translation>
+    </message>
+</context>
+<context>
+    <name>MeterWindow</name>
+    <message>
+        <source>Pomiary</source>
+        <translation>Meter readings</translation>
+    </message>
+    <message>
+        <source>Po&amp;miary miernikiem PAR:</source>
+        <translation>PAR &amp;meter readings:</translation>
+    </message>
+    <message>
+        <source>x (cm)</source>
+        <translation>x (cm)</translation>
+    </message>
+    <message>
+        <source>y (cm)</source>
+        <translation>y (cm)</translation>
+    </message>
+    <message>
+        <source>głębokość (cm)</source>
+        <translation>depth (cm)</translation>
+    </message>
+    <message>
+        <source>odczyt</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>w wodzie</source>
+        <translation>in water</translation>
+    </message>
+    <message>
+        <source>z korekcją</source>
+        <translation>corrected</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>model</translation>
+    </message>
+    <message>
+        <source>dopasowany</source>
+        <translation>fitted</translation>
+    </message>
+    <message>
+        <source>różnica</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>x wzdłuż akwarium od lewej, y od przedniej szyby; głębokość pusta: na dnie; odczyt w µmol/m²/s</source>
+        <translation>x along the tank from the left, y from the front glass; depth empty: on the floor; reading in µmol/m²/s</translation>
+    </message>
+    <message>
+        <source>Pomiary miernikiem PAR</source>
+        <translation>PAR meter readings</translation>
+    </message>
+    <message>
+        <source>&amp;Dodaj pomiar</source>
+        <translation>&amp;Add reading</translation>
+    </message>
+    <message>
+        <source>&amp;Usuń pomiar</source>
+        <translation>&amp;Remove reading</translation>
+    </message>
+    <message>
+        <source>Współczynnik &amp;zanurzenia czujnika:</source>
+        <translation>Sensor&apos;s &amp;immersion factor:</translation>
+    </message>
+    <message>
+        <source>O tyle za mało pokazuje w wodzie czujnik bez korekcji; zwykle 1,25</source>
+        <translation>How much too low a sensor without correction reads in water; usually 1.25</translation>
+    </message>
+    <message>
+        <source>Współczynnik zanurzenia czujnika</source>
+        <translation>Sensor&apos;s immersion factor</translation>
+    </message>
+    <message>
+        <source>&amp;Strumień lamp:</source>
+        <translation>Lamp f&amp;lux:</translation>
+    </message>
+    <message>
+        <source>jak podany</source>
+        <translation>as given</translation>
+    </message>
+    <message>
+        <source>dopasuj mnożnik</source>
+        <translation>fit a scale</translation>
+    </message>
+    <message>
+        <source>Czy dopasować też mnożnik strumienia lamp</source>
+        <translation>Whether to fit a scale on the lamp flux too</translation>
+    </message>
+    <message>
+        <source>Strumień lamp</source>
+        <translation>Lamp flux</translation>
+    </message>
+    <message>
+        <source>Dopasu&amp;j</source>
+        <translation>&amp;Fit</translation>
+    </message>
+    <message>
+        <source>Zas&amp;tosuj</source>
+        <translation>A&amp;pply</translation>
+    </message>
+    <message>
+        <source>Wynik dopasowania</source>
+        <translation>Result of the fit</translation>
+    </message>
+    <message>
+        <source>Stan pomiarów</source>
+        <translation>State of the readings</translation>
+    </message>
+    <message>
+        <source>&amp;Powrót do programu</source>
+        <translation>&amp;Back to the program</translation>
+    </message>
+    <message>
+        <source>Współczynnik zanurzenia: od 1 do 2.</source>
+        <translation>Immersion factor: from 1 to 2.</translation>
+    </message>
+    <message>
+        <source>Pomiarów niepełnych lub błędnych: %1 (nie są brane pod uwagę).</source>
+        <translation>Readings incomplete or wrong: %1 (left out).</translation>
+    </message>
+    <message>
+        <source>%1 (niepewność nieokreślona)</source>
+        <translation>%1 (uncertainty unknown)</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>Odbicie od szyb: %1; przejrzystość wody (co zostaje po 50 cm): %2</source>
+        <translation>Side glass reflection: %1; water clarity (what is left after 50 cm): %2</translation>
+    </message>
+    <message>
+        <source>; mnożnik strumienia lamp: %1</source>
+        <translation>; lamp flux scale: %1</translation>
+    </message>
+    <message>
+        <source>; średni błąd względny %1%.</source>
+        <translation>; mean relative error %1%.</translation>
+    </message>
+    <message>
+        <source>Brak modelu akwarium: naciśnij „Wylicz” w oknie głównym i dodaj swoje lampy.</source>
+        <translation>No model of the tank: press &quot;Calculate&quot; in the main window and add your lamps.</translation>
+    </message>
+    <message>
+        <source>Dopasowane wartości zastosowano do akwarium.</source>
+        <translation>The fitted values were applied to the tank.</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2801,22 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Potrzeba roślin przy dnie (µmol/m²/s, szacunkowo)</source>
         <translation>Plants&apos; need at the floor (µmol/m²/s, estimate)</translation>
+    </message>
+    <message>
+        <source>Dopasowane do pomiarów</source>
+        <translation>Fitted to the readings</translation>
+    </message>
+    <message>
+        <source>przejrzystość wody %1, mnożnik strumienia lamp %2</source>
+        <translation>water clarity %1, lamp flux scale %2</translation>
+    </message>
+    <message>
+        <source>według okna głównego</source>
+        <translation>as in the main window</translation>
+    </message>
+    <message>
+        <source>z okna „Pomiary”</source>
+        <translation>from the window &quot;Meter readings&quot;</translation>
     </message>
 </context>
 <context>

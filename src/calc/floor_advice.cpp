@@ -37,10 +37,10 @@ QList<UserLamp> lampsOf(const LampSetup &setup, const UserLamp &lamp)
 }
 
 // One lamp at 1 µmol/s, its middle `across` of the way from the front glass
-// to the back. The type does not matter: the model sees the length and the
-// beam only, so a tube and an LED bar of its length, or a compact lamp and an
-// HQI, share their passes.
+// to the back. The type counts through its colours, which the water takes
+// unequally; the rest the model sees is the length and the beam.
 struct LampPass {
+    int lampType = 0;
     double lengthCm = 0;
     double beamAngleDeg = 0;
     double across = 0;
@@ -55,16 +55,17 @@ const FloorLightMap &lampPassOf(LampPasses &passes, const TankCalculation &calcu
     const UserLamp lamp{setup.lampType, 1, 0, setup.lengthCm, setup.beamAngleDeg};
     const double lengthCm = lampLengthCm(lamp, calculation.result.length);
     for (const LampPass &pass : passes) {
-        if (pass.lengthCm == lengthCm && pass.beamAngleDeg == setup.beamAngleDeg
+        if (pass.lampType == setup.lampType && pass.lengthCm == lengthCm && pass.beamAngleDeg == setup.beamAngleDeg
             && std::abs(pass.across - across) < 1e-12)
             return pass.map;
     }
-    LampPass pass{lengthCm, setup.beamAngleDeg, across, {}};
-    FloorLightInput input = floorLightInputOf(calculation, withLamps(settings, {lamp}));
-    if (!input.lamps.empty()) {
-        input.lamps.front().photonFlux = 1;
-        input.lamps.front().yM = across * input.widthM;
-        pass.map = computeFloorLight(input);
+    LampPass pass{setup.lampType, lengthCm, setup.beamAngleDeg, across, {}};
+    FloorBandsInput input = floorBandsInputOf(calculation, withLamps(settings, {lamp}));
+    if (!input.floor.lamps.empty()) {
+        // The meter's scale, where the keeper fitted one, holds for a lamp to buy as for the lamps hung.
+        input.floor.lamps.front().photonFlux = settings.fluxScale;
+        input.floor.lamps.front().yM = across * input.floor.widthM;
+        pass.map = combineFloorLight(computeFloorBands(input).par, 100);
     }
     passes.push_back(std::move(pass));
     return passes.back().map;
@@ -290,10 +291,10 @@ std::vector<HeightPoint> heightCurve(const TankCalculation &calculation, const L
     TankCalculation hung = calculation;
     for (const int height : heights) {
         hung.result.lampHeight = height;
-        const FloorLightInput input = floorLightInputOf(hung, settings);
-        if (input.lamps.empty())
+        const FloorBandsInput input = floorBandsInputOf(hung, settings);
+        if (input.floor.lamps.empty())
             return {};
-        const FloorLightMap map = combineFloorLight(computeFloorLightParts(input), settings.dimmerPercent);
+        const FloorLightMap map = combineFloorLight(computeFloorBands(input).par, settings.dimmerPercent);
         if (map.isEmpty())
             return {};
         const FloorLightSummary summary = summariseFloorLight(map);

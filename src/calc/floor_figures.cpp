@@ -24,12 +24,14 @@ FloorLightInput floorLightInputOf(const TankCalculation &calculation, const Ligh
     // The old rule's clarity factor is what the watts grow by; read as the
     // loss over half a metre of water, the light left there is its inverse.
     model.clarityFactor = 1.0 / clarityFactor(input.clarityIndex);
+    if (settings.measuredClarity > 0)
+        model.clarityFactor = settings.measuredClarity;
     model.wallFactor = settings.wallPercent / 100.0;
     const int count = static_cast<int>(settings.lamps.size());
     for (int i = 0; i < count; ++i) {
         const UserLamp &lamp = settings.lamps.at(i);
         FloorLamp modelLamp;
-        modelLamp.photonFlux = userLampLumens(lamp, settings.ledEfficacy) * luxToPpfdFactor(lamp.lampType);
+        modelLamp.photonFlux = userLampPhotonsDown(lamp, settings.ledEfficacy).flux * settings.fluxScale;
         modelLamp.lengthM = lampLengthCm(lamp, result.length) / 100.0;
         modelLamp.beamAngleDeg = lamp.beamAngleDeg;
         modelLamp.yM = lampPositionAcross(i, count, model.widthM);
@@ -115,14 +117,26 @@ FloorVerdict floorVerdictOf(double need, double coverage, double share)
     return coverage >= 1 ? FloorVerdict::BrightSpot : FloorVerdict::TooLittle;
 }
 
+FloorBandsInput floorBandsInputOf(const TankCalculation &calculation, const LightingSettings &settings)
+{
+    FloorBandsInput input;
+    input.floor = floorLightInputOf(calculation, settings);
+    for (qsizetype i = 0; i < settings.lamps.size() && !input.floor.lamps.empty(); ++i)
+        input.lampShares.push_back(userLampPhotons(settings.lamps.at(i), settings.ledEfficacy).bandShares);
+    input.water = waterOfClarity(input.floor.clarityFactor);
+    return input;
+}
+
 FloorFigures calculateFloorFigures(const TankCalculation &calculation, const LightingSettings &settings,
                                    double needPpfd)
 {
     FloorFigures figures;
-    const FloorLightInput input = floorLightInputOf(calculation, settings);
+    const FloorBandsInput bandsInput = floorBandsInputOf(calculation, settings);
+    const FloorLightInput &input = bandsInput.floor;
     if (input.lamps.empty())
         return figures;
-    figures.parts = computeFloorLightParts(input);
+    figures.bands = computeFloorBands(bandsInput);
+    figures.parts = figures.bands.par;
     figures.map = combineFloorLight(figures.parts, settings.dimmerPercent);
     if (figures.map.isEmpty())
         return figures;

@@ -8,6 +8,7 @@
 // do, the daily light, the CO₂ warning, and the line that says why the old
 // lumens rule reads so differently.
 
+#include "floor_bands.h"
 #include "floor_light.h"
 #include "lighting.h"
 
@@ -48,7 +49,8 @@ struct FloorLampPlace {
 struct FloorFigures {
     bool available = false; // a calculation with sizes, and at least one lamp
     double need = 0;        // µmol/m²/s the plants need at the floor
-    FloorLightParts parts;
+    FloorBands bands;      // per waveband, the dimmable lamps at 100 %
+    FloorLightParts parts; // the bands added up
     FloorLightMap map; // at the dimmer set
     FloorLightSummary summary;
     double coverage = 0; // mean / need
@@ -77,6 +79,8 @@ struct FloorFigures {
 // The model's input for this tank and these lamps (LED lamps dimmable, taken
 // at 100 %). Empty of lamps when the calculation has no sizes.
 FloorLightInput floorLightInputOf(const TankCalculation &calculation, const LightingSettings &settings);
+// The same in wavebands: each lamp's colours and the water's.
+FloorBandsInput floorBandsInputOf(const TankCalculation &calculation, const LightingSettings &settings);
 
 // The mean of the cells that touch the middle of the floor: one, two or four.
 double centreCellMean(const FloorLightMap &map);

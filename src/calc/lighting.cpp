@@ -138,6 +138,8 @@ QString userLampText(const UserLamp &lamp, double ledEfficacy, QChar decimalSepa
         text += u", %1 cm"_s.arg(formatFixed(lamp.lengthCm, 0, decimalSeparator));
     if (lamp.beamAngleDeg != UserLamp{}.beamAngleDeg)
         text += u", %1°"_s.arg(formatFixed(lamp.beamAngleDeg, 0, decimalSeparator));
+    if (const QString photons = lampDescriptionText(lamp.photons, decimalSeparator); !photons.isEmpty())
+        text += u"; "_s + photons;
     return text;
 }
 

@@ -13,6 +13,7 @@
 // by LightingSettingsStore (src/store/settings_store.h).
 
 #include "light_day.h"
+#include "lamp_description.h"
 #include "light_demand.h"
 #include "number_text.h"
 
@@ -56,6 +57,8 @@ struct UserLamp {
     double lengthCm = -1;
     // The full angle at half intensity.
     double beamAngleDeg = 120;
+    // Its photons and fitting, where the keeper gave more than its type.
+    LampDescription photons = {};
     bool operator==(const UserLamp &) const = default;
 };
 inline constexpr double MaxLampLengthCm = 500;
@@ -113,6 +116,10 @@ struct LightingSettings {
     // written to a file).
     Tariff tariff;
     QString hourlyPricesPath;
+    // What the keeper's meter found (tank_meter.h): the water's clarity, 0
+    // for the main window's level, and a scale on every lamp's flux.
+    double measuredClarity = 0;
+    double fluxScale = 1;
     bool operator==(const LightingSettings &) const = default;
 };
 inline constexpr long double MinPricePerKwh = 0;

@@ -1,6 +1,7 @@
 #include "lighting_fields.h"
 
 #include "light_schedule.h"
+#include "tank_meter.h"
 #include "tariff.h"
 
 #include <QCoreApplication>
@@ -153,6 +154,10 @@ const std::array Fields{
             settings.hourlyPricesPath = text;
             return std::nullopt;
         }),
+    lightingField<&LightingSettings::measuredClarity, &parseMeasuredClarity>(
+        "measuredClarity"_L1, NoMeasuredClarity, 0, 1, 0, 3),
+    lightingField<&LightingSettings::fluxScale, &parseFluxScale>(
+        "fluxScale"_L1, DefaultFluxScale, MinFluxScale, MaxFluxScale, 0, 3),
 };
 
 } // namespace

@@ -20,7 +20,10 @@ LampsVerdictTexts lampsVerdictTextsOf(const TankFigures &figures, const Lighting
     texts.coverage = QCoreApplication::translate("Lighting", "%1% dna, średnio %2%")
                          .arg(formatFixed(100 * floor.share, 0, decimalSeparator),
                               formatFixed(100 * floor.coverage, 0, decimalSeparator));
-    texts.verdict = floorTexts.verdict;
+    // Where the lamps' photons are uncertain enough that the floor may or may
+    // not reach the need, the verdict says so, as the floor page does.
+    const QString straddle = floorRangeTextsOf(figures, decimalSeparator).straddle;
+    texts.verdict = straddle.isEmpty() ? floorTexts.verdict : floorTexts.verdict + u' ' + straddle;
     texts.oldRule = floorTexts.oldRule;
     return texts;
 }

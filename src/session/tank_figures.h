@@ -10,13 +10,37 @@
 #include "floor_figures.h"
 #include "lighting.h"
 
+#include <QString>
+
+#include <array>
 #include <optional>
+
+// The floor in colours and how sure its light is: each band's map at the
+// dimmer set (the floor's own map is their sum), and the mean's range where a
+// lamp's photons are uncertain (a white LED known by its lumens alone, a
+// channel known by its watts), with where that range stands against the need.
+struct FloorPhotonFigures {
+    bool available = false; // with the floor's figures
+    std::array<FloorLightMap, WaveBandCount> bandMaps;
+    FigureRange mean;
+    bool uncertain = false;
+    RangeVerdict verdict = RangeVerdict::Enough;
+};
 
 struct TankFigures {
     LightingFigures lighting; // available only for a calculation that came to Calculated
     FloorFigures floor;       // available only with lighting figures and a lamp
     DayFigures day;           // shown only with the schedule on or a tariff other than G11
+    FloorPhotonFigures photons;
 };
+
+// "zakres średniej 43,5–53,1" for an uncertain mean, and when the
+// range straddles the need, the sentence that says so; both empty otherwise.
+struct FloorRangeTexts {
+    QString range;
+    QString straddle;
+};
+FloorRangeTexts floorRangeTextsOf(const TankFigures &figures, QChar decimalSeparator);
 
 // `today` is the first day of the year the day's costs are counted over.
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,

@@ -177,16 +177,30 @@ public:
         // against the PAR the plants need.
         const FloorFigures &floor = m_in.figures.floor;
         const FloorTexts floorTexts = floorTextsOf(floor, lighting, figures.available, m_sep);
+        // Where the lamps' photons are uncertain, the mean's range beside it,
+        // as the window shows it.
+        const FloorRangeTexts range = floorRangeTextsOf(m_in.figures, m_sep);
+        const QString ppfd = range.range.isEmpty() ? floorTexts.ppfd : floorTexts.ppfd + u"; "_s + range.range;
         ReportSection atFloor{Text::tr("Światło przy dnie z Twoich lamp (model fizyczny)"), {}, {}};
         if (floor.available) {
-            atFloor.rows.append({Text::tr("PAR przy dnie z Twoich lamp (µmol/m²/s)"), floorTexts.ppfd,
+            atFloor.rows.append({Text::tr("PAR przy dnie z Twoich lamp (µmol/m²/s)"), ppfd,
                                  Text::tr("lampy nad wodą, szyby nakrywowe, załamanie i odbicie na powierzchni, "
                                           "woda, odbicie od szyb bocznych %1%")
                                      .arg(lighting.wallPercent)});
             atFloor.rows.append({Text::tr("Pokrycie przy dnie"), floorTexts.coverage,
                                  Text::tr("średnio wobec potrzebnych %1 µmol/m²/s").arg(number(floor.need, 1))});
         }
-        atFloor.rows.append({Text::tr("Ocena światła przy dnie"), floorTexts.verdict, {}});
+        // Where the keeper's meter set the water and the lamps, what it set.
+        if (floor.available && (lighting.measuredClarity > 0 || lighting.fluxScale != 1))
+            atFloor.rows.append({Text::tr("Dopasowane do pomiarów"),
+                                 Text::tr("przejrzystość wody %1, mnożnik strumienia lamp %2")
+                                     .arg(lighting.measuredClarity > 0 ? number(lighting.measuredClarity, 3)
+                                                                       : Text::tr("według okna głównego"),
+                                          number(lighting.fluxScale, 3)),
+                                 Text::tr("z okna „Pomiary”")});
+        atFloor.rows.append({Text::tr("Ocena światła przy dnie"),
+                             range.straddle.isEmpty() ? floorTexts.verdict : floorTexts.verdict + u' ' + range.straddle,
+                             {}});
         if (floor.available) {
             atFloor.rows.append({Text::tr("Najniższe wystarczające ustawienie ściemniacza LED"), floorTexts.dimmer,
                                  Text::tr("najniższe, przy którym średnia sięga potrzeby")});

@@ -84,11 +84,20 @@ void TankSession::setInputs(const TankInputs &inputs)
     emit changed();
 }
 
+void TankSession::setMeter(const TankMeter &meter)
+{
+    if (meter == m_meter)
+        return;
+    m_meter = meter;
+    emit changed();
+}
+
 KeeperTank TankSession::tank() const
 {
     KeeperTank tank;
     tank.inputs = m_inputs;
     tank.lighting = m_lighting;
+    tank.meter = m_meter;
     return tank;
 }
 

@@ -69,6 +69,9 @@ public:
     // the clock when the session starts.
     const QDate &today() const { return m_today; }
     void setToday(const QDate &today);
+    // The keeper's meter readings in this tank ("Pomiary"), kept with it.
+    const TankMeter &meter() const { return m_meter; }
+    void setMeter(const TankMeter &meter);
 
     // Every figure of the calculation on show with these settings.
     const TankFigures &figures() const { return m_figures; }
@@ -98,6 +101,7 @@ private:
     std::optional<TankCalculation> m_calculation;
     PlantSelection m_plants;
     TankInputs m_inputs;
+    TankMeter m_meter;
     TankFigures m_figures;
     QDate m_today;
 };

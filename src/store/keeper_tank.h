@@ -5,6 +5,7 @@
 
 #include "light_demand.h"
 #include "lighting.h"
+#include "tank_meter.h"
 
 #include <QDateTime>
 #include <QString>
@@ -31,5 +32,7 @@ struct KeeperTank {
     QDateTime saved;
     TankInputs inputs;
     LightingSettings lighting;
+    // The keeper's meter readings in this tank ("Pomiary").
+    TankMeter meter;
     bool operator==(const KeeperTank &) const = default;
 };

@@ -97,6 +97,8 @@ struct LampRecord {
     std::optional<QByteArray> lumens;
     std::optional<QByteArray> length;
     std::optional<QByteArray> beam;
+    // How its photons were given and its fitting (lamp_description.h).
+    QHash<QByteArray, QByteArray> description;
     // The fields other versions write, which this one keeps with the lamp:
     // the last value of each, in the order they first came.
     QList<IniDocument::Entry> others;
@@ -129,6 +131,8 @@ std::map<qint64, LampRecord> lampRecords(const IniDocument &document)
             record.length = entry.value;
         } else if (key->field == BeamField) {
             record.beam = entry.value;
+        } else if (isLampDescriptionKey(QLatin1StringView(key->field))) {
+            record.description.insert(key->field.toByteArray(), entry.value);
         } else {
             const QByteArray field = key->field.toByteArray();
             if (const auto seen = record.otherIndex.constFind(field); seen != record.otherIndex.cend()) {
@@ -174,6 +178,12 @@ std::optional<UserLamp> lampOf(const LampRecord &record)
         if (const auto beam = parseBeamAngle(QString::fromUtf8(*record.beam)); beam.value)
             lamp.beamAngleDeg = *beam.value;
     }
+    lamp.photons = lampDescriptionOf([&record](QLatin1StringView key) -> std::optional<QString> {
+        const auto value = record.description.constFind(QByteArray(key.data(), key.size()));
+        if (value == record.description.cend())
+            return std::nullopt;
+        return QString::fromUtf8(*value);
+    });
     return lamp;
 }
 
@@ -198,6 +208,8 @@ void writeLamps(IniDocument &document, const QList<UserLamp> &lamps)
             entries.append({prefix + LengthField.toByteArray(), stored(lamp.lengthCm, 0)});
         if (lamp.beamAngleDeg != UserLamp{}.beamAngleDeg)
             entries.append({prefix + BeamField.toByteArray(), stored(lamp.beamAngleDeg, 0)});
+        for (const auto &[key, value] : lampDescriptionEntries(lamp.photons))
+            entries.append({prefix + QByteArray(key.data(), key.size()), value.toUtf8()});
         // The same lamp further down the old list, in order: an added or
         // removed lamp leaves the others' fields with them.
         for (qsizetype j = next; j < before.size(); ++j) {

@@ -181,6 +181,8 @@ QJsonObject lampObject(const UserLamp &lamp)
         object.insert("lengthCm"_L1, fileNumber(lamp.lengthCm));
     if (lamp.beamAngleDeg != UserLamp{}.beamAngleDeg)
         object.insert("beamAngle"_L1, fileNumber(lamp.beamAngleDeg));
+    for (const auto &[key, value] : lampDescriptionEntries(lamp.photons))
+        object.insert(key, value);
     return object;
 }
 
@@ -209,6 +211,14 @@ std::optional<UserLamp> lampOf(const QJsonValue &value, int number, Refusals &re
                QCoreApplication::translate("TankFile", "długość lampy %1").arg(number), refusals);
     readNumber(object, "beamAngle"_L1, lamp.beamAngleDeg, parseBeamAngle,
                QCoreApplication::translate("TankFile", "kąt świecenia lampy %1").arg(number), refusals);
+    lamp.photons = lampDescriptionOf([&object](QLatin1StringView key) -> std::optional<QString> {
+        const QJsonValue entry = object.value(key);
+        if (entry.isString())
+            return entry.toString();
+        if (entry.isDouble())
+            return QString::number(entry.toDouble(), 'g', 17);
+        return std::nullopt;
+    });
     return lamp;
 }
 
@@ -324,11 +334,62 @@ LightingSettings lightingOf(const QJsonObject &object, Refusals &refusals)
     return settings;
 }
 
+// Places and depths in centimetres, as the keeper gives them.
+QJsonObject meterObject(const TankMeter &meter)
+{
+    QJsonArray readings;
+    for (const MeterReading &reading : meter.readings) {
+        QJsonObject object{{"xCm"_L1, reading.xM * 100}, {"yCm"_L1, reading.yM * 100}, {"value"_L1, reading.value},
+                           {"inWater"_L1, reading.inWater}, {"corrected"_L1, reading.corrected}};
+        if (reading.depthM >= 0)
+            object.insert("depthCm"_L1, reading.depthM * 100);
+        readings.append(object);
+    }
+    return {{"readings"_L1, readings},
+            {"immersionFactor"_L1, meter.immersionFactor},
+            {"fitFluxScale"_L1, meter.fitFluxScale}};
+}
+
+// A reading that cannot be read is left out; a damaged factor keeps its default.
+TankMeter meterOf(const QJsonObject &object)
+{
+    TankMeter meter;
+    const auto number = [](const QJsonValue &value, double minimum, double maximum) -> std::optional<double> {
+        if (!value.isDouble() || !std::isfinite(value.toDouble()) || value.toDouble() < minimum
+            || value.toDouble() > maximum)
+            return std::nullopt;
+        return value.toDouble();
+    };
+    if (const auto factor = number(object.value("immersionFactor"_L1), MinImmersionFactor, MaxImmersionFactor))
+        meter.immersionFactor = *factor;
+    meter.fitFluxScale = object.value("fitFluxScale"_L1).toBool(false);
+    for (const QJsonValue &value : object.value("readings"_L1).toArray()) {
+        if (meter.readings.size() >= static_cast<std::size_t>(MaxMeterReadings))
+            break;
+        const QJsonObject reading = value.toObject();
+        const auto x = number(reading.value("xCm"_L1), 0, MaxLampLengthCm * 10);
+        const auto y = number(reading.value("yCm"_L1), 0, MaxLampLengthCm * 10);
+        const auto measured = number(reading.value("value"_L1), 0, MaxMeterValue);
+        if (!x || !y || !measured)
+            continue;
+        MeterReading kept;
+        kept.xM = *x / 100;
+        kept.yM = *y / 100;
+        kept.value = *measured;
+        if (const auto depth = number(reading.value("depthCm"_L1), 0, MaxLampLengthCm * 10))
+            kept.depthM = *depth / 100;
+        kept.inWater = reading.value("inWater"_L1).toBool(true);
+        kept.corrected = reading.value("corrected"_L1).toBool(false);
+        meter.readings.push_back(kept);
+    }
+    return meter;
+}
+
 } // namespace
 
 QByteArray tankFileBytes(const KeeperTank &tank)
 {
-    const QJsonObject root{
+    QJsonObject root{
         {"format"_L1, FormatMark},
         {"version"_L1, TankFileVersion},
         {"name"_L1, tank.name},
@@ -336,6 +397,9 @@ QByteArray tankFileBytes(const KeeperTank &tank)
         {"tank"_L1, tankObject(tank.inputs)},
         {"lighting"_L1, lightingObject(tank.lighting)},
     };
+    // A tank never measured is written as before.
+    if (tank.meter != TankMeter{})
+        root.insert("meter"_L1, meterObject(tank.meter));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -356,6 +420,7 @@ TankFileContent readTankFile(const QByteArray &bytes)
     Refusals refusals;
     tank.inputs = inputsOf(root.value("tank"_L1).toObject(), refusals);
     tank.lighting = lightingOf(root.value("lighting"_L1).toObject(), refusals);
+    tank.meter = meterOf(root.value("meter"_L1).toObject());
     return {TankFileRead::Read, tank, refusals.names()};
 }
 

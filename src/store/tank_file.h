@@ -11,8 +11,16 @@
 //     "lighting": { "pricePerKwh": 0.35, "hoursPerDay": 12, "ledEfficacy": 120,
 //                   "dimmerPercent": 100, "wallPercent": 80, "co2": false,
 //                   "lamps": [ { "type": "led", "lumens": 2400 },
-//                              { "type": "tubes", "watts": 24, "lengthCm": 80, "beamAngle": 100 } ] }
+//                              { "type": "tubes", "watts": 24, "lengthCm": 80, "beamAngle": 100 },
+//                              { "type": "led", "watts": 40, "photonsBy": "ppf", "ppf": "120" } ] },
+//     "meter": { "readings": [ { "xCm": 50, "yCm": 20, "depthCm": 10, "value": 61.5,
+//                                "inWater": true, "corrected": false } ],
+//                "immersionFactor": 1.25, "fitFluxScale": false }
 //   }
+//
+// A lamp's description (lamp_description.h) stands beside its fields and a
+// tank never measured has no "meter": both only where there is something
+// to keep; an older file, without them, reads as the same tank it always was.
 //
 // The sizes are kept as the user typed them: digits only, or nothing, in
 // the range the calculation converts (up to 2147483647); anything else in a

@@ -79,6 +79,7 @@ public:
             lampsWindow(main);
             m_session.keepLighting(tank.lighting);
             m_session.setInputs(tank.inputs);
+            m_session.setMeter(tank.meter);
             const QStringList missing = main->showSessionInputs();
             main->sbWyliczClick();
             return missing;

@@ -64,7 +64,7 @@ LampAdvisorPanel::LampAdvisorPanel(TankSession &session, QChar decimalSeparator,
     m_cbKolejnosc->setAccessibleName(tr("Kolejność"));
 
     m_sbDodajZestaw = makeSpeedButton(this, "SBDodajZestaw", tr("Dodaj do Twoich lamp (&2)"), {});
-    m_sbDodajZestaw->setAccessibleName(tr("Dodaj do Twoich lamp"));
+    m_sbDodajZestaw->setAccessibleName(textWithoutKey(m_sbDodajZestaw->text()));
     m_sbDodajZestaw->setAccessibleDescription(tr("Dodaje zaznaczony zestaw, dobrany na 90% dna"));
     m_sbDodajZestaw->setToolTip(m_sbDodajZestaw->accessibleDescription());
     m_sbDodajZestaw->setMinimumHeight(33);

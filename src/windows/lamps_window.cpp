@@ -5,6 +5,8 @@
 #include "lamp_chart.h"
 #include "lamp_type_needs_label.h"
 #include "lamps_verdict.h"
+#include "lamp_description_dialog.h"
+#include "meter_window.h"
 #include "lighting_fields.h"
 #include "settings_store.h"
 #include "tank_session.h"
@@ -75,15 +77,6 @@ QLineEdit *addOutput(QWidget *parent, const char *name)
 
 // The label names its control for screen readers and takes the user to it
 // with its Alt+letter.
-void nameAfterLabel(QWidget *control, QLabel *label)
-{
-    QString name = label->text().remove(u'&');
-    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u':' || name.back() == u' '))
-        name.chop(1);
-    control->setAccessibleName(name);
-    label->setBuddy(control);
-}
-
 QString defaultsText(QChar decimalSeparator)
 {
     const LightingSettings defaults;
@@ -392,6 +385,10 @@ void LampsWindow::build()
     m_labDlugoscUwaga = addCaption(panel3, "LabDlugoscUwaga", QString());
     m_labDlugoscUwaga->setWordWrap(true);
     m_labDlugoscUwaga->setAccessibleName(QCoreApplication::translate("LampsWindow", "Uwaga o długości lamp"));
+    m_sbOpisLampy = makeSpeedButton(panel3, "SBOpisLampy", QCoreApplication::translate("LampsWindow",
+            "Opis lampy… (&3)"), {});
+    m_sbOpisLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Opis lampy: barwa, PPF, µmol/J, kanały, oprawa; zaznaczonej albo następnej dodanej"));
     QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow",
             "Dług&ość lampy (cm):"), true);
     m_eDlugoscLampy = addInput(panel3, "EDlugoscLampy");
@@ -430,15 +427,19 @@ void LampsWindow::build()
     lampGrid->addWidget(m_eDlugoscLampy, 3, 1);
     lampGrid->addWidget(labBeam, 4, 0);
     lampGrid->addWidget(m_eKatLampy, 4, 1);
-    auto *lampButtons = new QHBoxLayout;
-    lampButtons->addWidget(m_sbDodajLampe);
-    lampButtons->addWidget(m_sbZmienLampe);
-    lampButtons->addStretch(1);
-    lampGrid->addLayout(lampButtons, 5, 0, 1, 2);
+    auto *addButtons = new QHBoxLayout;
+    addButtons->addWidget(m_sbDodajLampe);
+    addButtons->addWidget(m_sbZmienLampe);
+    addButtons->addStretch(1);
+    lampGrid->addLayout(addButtons, 5, 0, 1, 2);
     lampGrid->addWidget(labLampy, 6, 0, 1, 2);
     lampGrid->addWidget(m_listLampy, 7, 0, 1, 2);
     lampGrid->addWidget(m_labDlugoscUwaga, 8, 0, 1, 2);
-    lampGrid->addWidget(m_sbUsunLampe, 9, 0, 1, 2, Qt::AlignLeft);
+    auto *listButtons = new QHBoxLayout;
+    listButtons->addWidget(m_sbUsunLampe);
+    listButtons->addWidget(m_sbOpisLampy);
+    listButtons->addStretch(1);
+    lampGrid->addLayout(listButtons, 9, 0, 1, 2);
     lampGrid->addWidget(m_labDawnaRegula, 10, 0, 1, 2);
     // The floor's coverage, "100% dna, średnio 146%", under its label across
     // the column.
@@ -492,6 +493,10 @@ void LampsWindow::build()
         switches->addWidget(button);
     }
     m_sbWykres->setChecked(true);
+    m_sbPomiary = makeSpeedButton(page, "SBPomiary", QCoreApplication::translate("LampsWindow",
+            "Pomiary miernikiem… (&4)"), {});
+    m_sbPomiary->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Odczyty miernika PAR i dopasowanie modelu do nich"));
     switches->addStretch(1);
     right->addLayout(switches);
     right->addWidget(m_panelWyniki, 1);
@@ -547,6 +552,19 @@ void LampsWindow::build()
     m_labCO2Uwaga->setMinimumHeight(2 * QFontMetrics(m_labCO2Uwaga->font()).height());
     m_labCO2Uwaga->setAccessibleName(QCoreApplication::translate("LampsWindow", "Uwaga o CO₂"));
     floorGrid->addWidget(m_labCO2Uwaga, floorRow++, 0, 1, 2);
+    QLabel *labPasmo = addCaption(floorPanel, "LabPasmo", QCoreApplication::translate("LampsWindow",
+            "Zakres fal na mapie (&5):"), true);
+    m_cbPasmo = new QComboBox(floorPanel);
+    m_cbPasmo->setObjectName(u"CBPasmo"_s);
+    m_cbPasmo->addItems({QCoreApplication::translate("LampsWindow", "PAR (400–700 nm)"),
+                         QCoreApplication::translate("LampsWindow", "niebieskie (400–500 nm)"),
+                         QCoreApplication::translate("LampsWindow", "zielone (500–600 nm)"),
+                         QCoreApplication::translate("LampsWindow", "czerwone (600–700 nm)")});
+    nameAfterLabel(m_cbPasmo, labPasmo);
+    // Under its label, as the figures are: beside it the row would widen the
+    // column past a netbook's screen.
+    floorGrid->addWidget(labPasmo, floorRow++, 0, 1, 2);
+    floorGrid->addWidget(m_cbPasmo, floorRow++, 0, 1, 2, Qt::AlignLeft);
     floorGrid->setColumnStretch(1, 1);
     m_panelWyniki->addWidget(floorPanel);
     m_panelDobor = new LampAdvisorPanel(*m_session, m_decimalSeparator, page);
@@ -564,17 +582,16 @@ void LampsWindow::build()
     m_sbHarmonogram = makeSpeedButton(page, "SBHarmonogram", QCoreApplication::translate("LampsWindow",
             "&Harmonogram i taryfa…"), {});
     bottom->addWidget(m_labStan, 1);
+    bottom->addWidget(m_sbPomiary);
     bottom->addWidget(m_sbHarmonogram);
     bottom->addWidget(m_sbPowrot);
 
     for (QToolButton *button : {m_sbDomyslne, m_sbDodajLampe, m_sbZmienLampe, m_sbUsunLampe, m_sbPowrot, m_sbWykres,
-                                m_sbMapa, m_sbDobor, m_sbHarmonogram}) {
+                                m_sbMapa, m_sbDobor, m_sbHarmonogram,
+                                m_sbOpisLampy, m_sbPomiary}) {
         button->setMinimumHeight(33);
-        button->setAccessibleName(button->text().remove(u'&'));
+        button->setAccessibleName(textWithoutKey(button->text()));
     }
-    // Its key is a digit, every letter being taken in this window: the name
-    // screen readers say is the words alone.
-    m_sbDobor->setAccessibleName(QCoreApplication::translate("LampsWindow", "Dobór lampy: zestawy"));
 }
 
 void LampsWindow::setUpKeyboard()
@@ -584,11 +601,13 @@ void LampsWindow::setUpKeyboard()
     QList<QWidget *> order{m_eCenaKWh,    m_eGodziny,      m_eWydajLED,     m_eSciemniacz,     m_eOdbicie,
                                  m_cbCO2,       m_sbDomyslne,    m_cbTypLampy,    m_eMocLampy,       m_cbJednostka,
                                  m_eDlugoscLampy, m_eKatLampy,   m_sbDodajLampe,  m_sbZmienLampe,    m_listLampy,       m_sbUsunLampe,
+                                 m_sbOpisLampy,
                                  m_ePokrycie,   m_eKosztLamp,    m_eRodzaj,       m_eWaty,           m_eKosztMies,
                                  m_eKosztRok,   m_eLumeny,       m_eLmLitr,       m_ePAR,            m_sbWykres,
                                  m_sbMapa,      m_sbDobor,       m_panelWykres,   m_panelMapa,       m_eParDna,
-                                 m_ePokrycieDna, m_eSciemniaczRada, m_eDLI};
+                                 m_ePokrycieDna, m_eSciemniaczRada, m_eDLI,        m_cbPasmo};
     order += m_panelDobor->controls();
+    order += m_sbPomiary;
     order += m_sbHarmonogram;
     order += m_sbPowrot;
     for (QToolButton *button : findChildren<QToolButton *>())
@@ -633,6 +652,9 @@ void LampsWindow::setUpKeyboard()
             m_formHarmonogram = new ScheduleWindow(*m_session, this);
         m_formHarmonogram->showWindow();
     });
+    connectGuarded(m_sbOpisLampy, &QToolButton::clicked, this, [this] { sbOpisLampyClick(); });
+    connectGuarded(m_sbPomiary, &QToolButton::clicked, this, [this] { sbPomiaryClick(); });
+    connectGuarded(m_cbPasmo, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     // Escape leaves the window as its return button does; a list that is
     // open, or a box, takes its Escape first.
     auto *escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -764,7 +786,22 @@ void LampsWindow::refresh()
     m_eDLI->setText(floorTexts.dli);
     setAnnouncedText(m_labWerdyktDna, floorTexts.verdict);
     setAnnouncedText(m_labCO2Uwaga, floorTexts.co2);
-    m_panelMapa->setFigures(floor, m_decimalSeparator);
+    // The floor's range where the lamps' photons are uncertain; the map in
+    // PAR or in one band (a band has no need to hatch against).
+    const FloorRangeTexts range = floorRangeTextsOf(m_session->figures(), m_decimalSeparator);
+    if (!range.range.isEmpty())
+        m_eParDna->setText(floorTexts.ppfd + u"; "_s + range.range);
+    if (!range.straddle.isEmpty())
+        setAnnouncedText(m_labWerdyktDna, floorTexts.verdict + u' ' + range.straddle);
+    const int band = m_cbPasmo->currentIndex() - 1;
+    if (band >= 0 && band < WaveBandCount && m_session->figures().photons.available) {
+        FloorFigures shown = floor;
+        shown.map = m_session->figures().photons.bandMaps[static_cast<std::size_t>(band)];
+        shown.need = 0;
+        m_panelMapa->setFigures(shown, m_decimalSeparator);
+    } else {
+        m_panelMapa->setFigures(floor, m_decimalSeparator);
+    }
 
     // Lumens of watt-rated LED lamps follow the efficacy.
     const int current = m_listLampy->currentRow();
@@ -913,9 +950,10 @@ void LampsWindow::sbDodajLampeClick()
         showNotice(QCoreApplication::translate("LampsWindow", "Można podać najwyżej %1 lamp !!").arg(MaxUserLamps));
         return;
     }
-    const std::optional<UserLamp> lamp = lampOfFields(false);
+    std::optional<UserLamp> lamp = lampOfFields(false);
     if (!lamp)
         return;
+    lamp->photons = m_nextLampPhotons;
     LightingSettings settings = m_session->lighting();
     settings.lamps.append(*lamp);
     commit(settings);
@@ -929,6 +967,7 @@ void LampsWindow::sbDodajLampeClick()
     m_eMocLampy->clear();
     m_eDlugoscLampy->clear();
     m_eKatLampy->setText(formatFixed(UserLamp{}.beamAngleDeg, 0, m_decimalSeparator));
+    m_nextLampPhotons = {};
     m_eMocLampy->setFocus(Qt::OtherFocusReason);
 }
 
@@ -939,9 +978,11 @@ void LampsWindow::sbZmienLampeClick()
         showNotice(QCoreApplication::translate("LampsWindow", "Zaznacz na liście lampę, którą chcesz zmienić !!"));
         return;
     }
-    const std::optional<UserLamp> lamp = lampOfFields(false);
+    std::optional<UserLamp> lamp = lampOfFields(false);
     if (!lamp)
         return;
+    // The fields hold no description: the lamp keeps its own.
+    lamp->photons = m_session->lighting().lamps.at(row).photons;
     m_shownLamp = row;
     if (*lamp == m_session->lighting().lamps.at(row))
         return;
@@ -953,8 +994,11 @@ void LampsWindow::sbZmienLampeClick()
 void LampsWindow::lampFieldEntered(QLineEdit *field)
 {
     const QList<UserLamp> &lamps = m_session->lighting().lamps;
-    if (m_shownLamp >= 0 && m_shownLamp < lamps.size() && m_shownLamp == m_listLampy->currentRow()
-        && lampOfFields(true) != std::optional<UserLamp>(lamps.at(m_shownLamp))) {
+    const bool shown = m_shownLamp >= 0 && m_shownLamp < lamps.size() && m_shownLamp == m_listLampy->currentRow();
+    std::optional<UserLamp> typed = shown ? lampOfFields(true) : std::nullopt;
+    if (typed)
+        typed->photons = lamps.at(m_shownLamp).photons;
+    if (shown && typed != std::optional<UserLamp>(lamps.at(m_shownLamp))) {
         sbZmienLampeClick();
         return;
     }
@@ -1059,4 +1103,28 @@ void LampsWindow::hideEvent(QHideEvent *event)
     if (!event->spontaneous())
         runGuarded([this] { rememberPlace(); });
     QWidget::hideEvent(event);
+}
+
+void LampsWindow::sbOpisLampyClick()
+{
+    const int row = m_listLampy->currentRow();
+    const LightingSettings &settings = m_session->lighting();
+    const bool chosen = row >= 0 && row < settings.lamps.size();
+    LampDescriptionDialog dialog(chosen ? settings.lamps.at(row).photons : m_nextLampPhotons, m_decimalSeparator, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!chosen) {
+        m_nextLampPhotons = dialog.description();
+        return;
+    }
+    LightingSettings described = settings;
+    described.lamps[row].photons = dialog.description();
+    commit(described);
+}
+
+void LampsWindow::sbPomiaryClick()
+{
+    if (!m_meterWindow)
+        m_meterWindow = new MeterWindow(*m_session, m_decimalSeparator, this);
+    m_meterWindow->showWindow();
 }

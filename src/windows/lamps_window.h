@@ -21,6 +21,7 @@
 #include <optional>
 
 class FloorMap;
+class MeterWindow;
 struct LightingField;
 class TankSession;
 class LampChart;
@@ -72,6 +73,10 @@ public:
     void eSciemniaczExit();
     void eOdbicieExit();
     void cbCO2Change();
+    // "Opis lampy" for the chosen lamp, or for the next one added; "Pomiary".
+    void sbOpisLampyClick();
+    void sbPomiaryClick();
+    MeterWindow *meterWindow() const { return m_meterWindow; }
 
 signals:
     void settingsChanged(const LightingSettings &settings);
@@ -186,4 +191,9 @@ private:
     // "Harmonogram i taryfa": the day and its price, in a window of its own.
     QToolButton *m_sbHarmonogram = nullptr;
     ScheduleWindow *m_formHarmonogram = nullptr;
+    QToolButton *m_sbOpisLampy = nullptr;
+    QToolButton *m_sbPomiary = nullptr;
+    QComboBox *m_cbPasmo = nullptr;
+    LampDescription m_nextLampPhotons;
+    MeterWindow *m_meterWindow = nullptr;
 };

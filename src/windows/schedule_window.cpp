@@ -56,15 +56,6 @@ QComboBox *addCombo(QWidget *parent, const char *name, const QStringList &items)
 
 // The label names its control for screen readers and takes the keys to it
 // with its Alt+letter.
-void nameAfterLabel(QWidget *control, QLabel *label)
-{
-    QString name = label->text().remove(u'&');
-    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u':' || name.back() == u' '))
-        name.chop(1);
-    control->setAccessibleName(name);
-    label->setBuddy(control);
-}
-
 std::optional<int> wholeNumber(const QString &text, int minimum, int maximum)
 {
     bool ok = false;

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPalette>
 #include <QScreen>
 #include <QToolButton>
@@ -107,6 +108,30 @@ QString spokenText(const QString &visibleText)
     if (dots >= 2)
         text = text.chopped(dots).trimmed();
     return text;
+}
+
+QString textWithoutKey(const QString &text)
+{
+    static const QRegularExpression keyInBrackets(uR"(\s*\(&\d\))"_s);
+    QString plain = text;
+    plain.remove(keyInBrackets);
+    QString spoken;
+    spoken.reserve(plain.size());
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (plain.at(i) == u'&' && i + 1 < plain.size())
+            ++i;
+        spoken.append(plain.at(i));
+    }
+    return spoken;
+}
+
+void nameAfterLabel(QWidget *control, QLabel *label)
+{
+    QString name = textWithoutKey(label->text());
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u':' || name.back() == u' '))
+        name.chop(1);
+    control->setAccessibleName(name);
+    label->setBuddy(control);
 }
 
 void nameCaptionsByTheirText(QWidget *window)

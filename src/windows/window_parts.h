@@ -64,6 +64,15 @@ void nameControlsAfterTheirLabels(QWidget *window);
 QString spokenText(const QString &visibleText);
 void nameCaptionsByTheirText(QWidget *window);
 
+// A button's or label's text as a screen reader should say it: without the
+// Alt mark, and without a key given as a digit in brackets ("Dobór lampy:
+// zestawy (&1)" is read "Dobór lampy: zestawy"), which windows whose letters
+// are all taken use.
+QString textWithoutKey(const QString &text);
+// Names `control` after `label`'s text (without its key and the trailing
+// colon) and makes the label its buddy.
+void nameAfterLabel(QWidget *control, QLabel *label);
+
 // The program's windows are frames or dialogs to a screen reader, not
 // anonymous panes.
 void exposeAsWindow(QWidget *window, bool dialog);

@@ -92,6 +92,16 @@ FloorLightInput keepersModel(double lampHeightM, double flux, double lengthM = 0
     return input;
 }
 
+// The model's floor for lamps of one type: the light followed in its colours,
+// as the window's floor is.
+FloorLightMap floorInColours(const FloorLightInput &input, int lampType)
+{
+    FloorBandsInput bands{input, {}, waterOfClarity(input.clarityFactor)};
+    const BandValues shares = userLampPhotons(UserLamp{lampType, 10, 0}, LightingSettings{}.ledEfficacy).bandShares;
+    bands.lampShares.assign(input.lamps.size(), shares);
+    return combineFloorLight(computeFloorBands(bands).par, 100);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Tank)
@@ -203,7 +213,7 @@ void TestFloorAdvice::advisorRanksByTheModel()
                                : setup.lampType == FluorescentTubes ? 0.5 : 0;
         for (int i = 0; i < setup.count; ++i)
             input.lamps.push_back({10, lengthM, setup.beamAngleDeg, lampPositionAcross(i, setup.count, 0.3), false});
-        const FloorLightSummary summary = summariseFloorLight(computeFloorLight(input));
+        const FloorLightSummary summary = summariseFloorLight(floorInColours(input, setup.lampType));
         const double lampFlux = 10 * need / valueReachedBy(summary, FloorShareTarget);
         const double lampLumens = lampFlux / luxToPpfdFactor(setup.lampType);
         const double efficacy = lampEfficacy(setup.lampType, settings.ledEfficacy);
@@ -238,14 +248,17 @@ void TestFloorAdvice::advisorRanksByTheModel()
     sortSetups(table, SetupOrder::Uniformity);
     for (std::size_t i = 1; i < table.size(); ++i)
         QVERIFY(workedOf(table[i - 1].setup).uniformity >= workedOf(table[i].setup).uniformity * (1 - 1e-9));
-    // Lamps hung alike spread their light alike, whatever their type: a tube
-    // and an LED bar of its length, a compact lamp and an HQI.
+    // Lamps hung alike spread their light nearly alike, whatever their type:
+    // a tube and an LED bar of its length, a compact lamp and an HQI. Only
+    // their colours, which the water takes unequally, set them apart.
     const auto rowOf = [&table](const LampSetup &setup) {
         return *std::find_if(table.begin(), table.end(), [&](const SetupFigures &row) { return row.setup == setup; });
     };
     for (int count = 1; count <= 3; ++count) {
-        QCOMPARE(rowOf({FluorescentTubes, count, -1, 120}).uniformity, rowOf({LedLamps, count, 50, 120}).uniformity);
-        QCOMPARE(rowOf({CompactLamps, count, -1, 120}).uniformity, rowOf({HqiLamps, count, -1, 120}).uniformity);
+        QVERIFY(relative(rowOf({FluorescentTubes, count, -1, 120}).uniformity,
+                         rowOf({LedLamps, count, 50, 120}).uniformity) < 1e-3);
+        QVERIFY(relative(rowOf({CompactLamps, count, -1, 120}).uniformity,
+                         rowOf({HqiLamps, count, -1, 120}).uniformity) < 1e-3);
     }
     sortSetups(table, SetupOrder::Lumens);
     for (std::size_t i = 1; i < table.size(); ++i)
@@ -450,7 +463,8 @@ void TestFloorAdvice::heightCurveIsTheModel()
         const auto point = std::find_if(curve.begin(), curve.end(),
                                         [height](const HeightPoint &p) { return p.heightCm == height; });
         QVERIFY(point != curve.end());
-        const FloorLightSummary model = summariseFloorLight(computeFloorLight(keepersModel(height / 100.0, 36 * 0.7)));
+        const FloorLightSummary model = summariseFloorLight(
+            floorInColours(keepersModel(height / 100.0, 36 * 0.7), LedLamps));
         QVERIFY2(relative(point->mean, model.mean) < 1e-9, qPrintable(QString::number(height)));
         QVERIFY(relative(point->uniformity, model.minimum / model.mean) < 1e-9);
         QCOMPARE(point->share, model.shareAtOrAbove(ledNeed(tank)));

@@ -24,7 +24,8 @@ private slots:
         QCOMPARE(keys, (QStringList{u"pricePerKwh"_s, u"hoursPerDay"_s, u"ledEfficacy"_s, u"dimmerPercent"_s,
                                     u"wallPercent"_s, u"co2"_s, u"scheduleOn"_s, u"schedule"_s, u"tariff"_s,
                                     u"tariffPrices"_s, u"tariffZones"_s, u"winterTimeAllYear"_s,
-                                    u"hourlyPricesFile"_s}));
+                                    u"hourlyPricesFile"_s, u"measuredClarity"_s,
+                                    u"fluxScale"_s}));
     }
 
     void rangeEndsReadBack_data()

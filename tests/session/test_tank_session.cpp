@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +26,31 @@ LightingSettings withLamp()
     return settings;
 }
 
+UserLamp describedLamp(LampGiven given, double watts, double amount, LampFitting fitting = LampFitting::LedBar)
+{
+    UserLamp lamp{LedLamps, watts, 0};
+    lamp.photons.given = given;
+    if (given == LampGiven::ByPpf)
+        lamp.photons.ppf = amount;
+    if (given == LampGiven::ByEfficacy)
+        lamp.photons.efficacy = amount;
+    lamp.photons.fitting = fitting;
+    return lamp;
+}
+
+double largestRelativeDifference(const std::vector<double> &a, const std::vector<double> &b)
+{
+    if (a.size() != b.size() || a.empty())
+        return INFINITY;
+    double largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        largest = std::max(largest, std::abs(a[i] - b[i]) / std::max(std::abs(b[i]), 1e-12));
+    return largest;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(UserLamp)
 
 class TestTankSession : public QObject {
     Q_OBJECT
@@ -112,6 +137,89 @@ private slots:
         session->clearCalculation();
         QCOMPARE(changed.count(), 1);
         QVERIFY(!session->figures().lighting.available);
+    }
+
+    // A lamp given by its maker's photons lights the floor with exactly
+    // that flux: 36 µmol/s is what a 2400 lm white LED counts by the old
+    // factor, so the floor is that lamp's, cell by cell; its fitting takes
+    // its share.
+    void lampInPhotonsGivesThatFlux_data()
+    {
+        QTest::addColumn<UserLamp>("lamp");
+        QTest::addColumn<double>("flux");
+        QTest::addColumn<double>("share");
+        QTest::newRow("PPF") << describedLamp(LampGiven::ByPpf, 30, 36) << 36.0 << 1.0;
+        QTest::newRow("µmol/J × W") << describedLamp(LampGiven::ByEfficacy, 18, 2) << 36.0 << 1.0;
+        QTest::newRow("PPF under a reflector")
+            << describedLamp(LampGiven::ByPpf, 30, 45, LampFitting::Reflector) << 36.0 << 0.8;
+        QTest::newRow("µmol/J × W, bare") << describedLamp(LampGiven::ByEfficacy, 24, 3, LampFitting::Bare) << 36.0
+                                          << 0.5;
+    }
+    void lampInPhotonsGivesThatFlux()
+    {
+        QFETCH(UserLamp, lamp);
+        QFETCH(double, flux);
+        QFETCH(double, share);
+        const auto session = newSession();
+        LightingSettings settings;
+        settings.lamps = {lamp};
+        session->setLighting(settings);
+        session->setCalculation(calculated(caseA()), onePlant(1000), {});
+        const FloorBandsInput input = floorBandsInputOf(*session->calculation(), session->lighting());
+        QCOMPARE(input.floor.lamps.size(), 1u);
+        QCOMPARE(input.floor.lamps.front().photonFlux, flux);
+        QCOMPARE(input.floor.lamps.front().photonFlux / share,
+                 lamp.photons.given == LampGiven::ByPpf ? lamp.photons.ppf : lamp.photons.efficacy * lamp.watts);
+
+        const auto byLumens = newSession();
+        byLumens->setLighting(withLamp());
+        byLumens->setCalculation(calculated(caseA()), onePlant(1000), {});
+        const TankFigures &given = session->figures();
+        const TankFigures &old = byLumens->figures();
+        QVERIFY(given.floor.available);
+        QVERIFY(largestRelativeDifference(given.floor.map.ppfd, old.floor.map.ppfd) < 1e-12);
+        // The maker's figure is exact; the lumens are not.
+        QVERIFY(!given.photons.uncertain);
+        QVERIFY(old.photons.uncertain);
+        QCOMPARE(old.photons.mean.value, old.floor.summary.mean);
+        QVERIFY(qAbs(old.photons.mean.low - 0.9 * old.floor.summary.mean) < 1e-9);
+        QVERIFY(qAbs(old.photons.mean.high - 1.1 * old.floor.summary.mean) < 1e-9);
+        QVERIFY(floorRangeTextsOf(given, u',').range.isEmpty());
+        QVERIFY(!floorRangeTextsOf(old, u',').range.isEmpty());
+    }
+
+    // The floor is the sum of its bands; the range says when it may or may
+    // not reach the need.
+    void bandsAddUpAndTheRangeMayStraddleTheNeed()
+    {
+        const auto session = newSession();
+        session->setLighting(withLamp());
+        session->setCalculation(calculated(caseA()), onePlant(1000), {});
+        const TankFigures first = session->figures();
+        const std::vector<double> &par = first.floor.map.ppfd;
+        for (std::size_t i = 0; i < par.size(); ++i) {
+            double sum = 0;
+            for (const FloorLightMap &band : first.photons.bandMaps)
+                sum += band.ppfd[i];
+            QVERIFY(qAbs(sum - par[i]) <= 1e-9 * par[i]);
+        }
+        // Red goes first in water: less of it reaches the floor than the
+        // lamp sends in it.
+        const double blue = summariseFloorLight(first.photons.bandMaps[0]).mean;
+        const double red = summariseFloorLight(first.photons.bandMaps[2]).mean;
+        const BandValues shares = bandSharesOf(LampLight::WhiteLed);
+        QVERIFY(red / blue < shares[2] / shares[0]);
+
+        // The lamp scaled so that the floor's mean is the need itself.
+        LightingSettings settings = withLamp();
+        settings.lamps.front().lumens *= first.floor.need / first.floor.summary.mean;
+        session->setLighting(settings);
+        QCOMPARE(session->figures().photons.verdict, RangeVerdict::Straddles);
+        QVERIFY(!floorRangeTextsOf(session->figures(), u',').straddle.isEmpty());
+        settings.lamps.front().lumens *= 1.2;
+        session->setLighting(settings);
+        QCOMPARE(session->figures().photons.verdict, RangeVerdict::Enough);
+        QVERIFY(floorRangeTextsOf(session->figures(), u',').straddle.isEmpty());
     }
 
     void inputsAreKeptWithTheSettings()

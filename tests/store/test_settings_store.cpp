@@ -39,6 +39,42 @@ LightingSettings ownSettings()
     return settings;
 }
 
+// One lamp for each way of giving its photons and each fitting.
+QList<UserLamp> describedLamps()
+{
+    QList<UserLamp> lamps;
+    const auto add = [&lamps](int type, double watts, double lumens, const LampDescription &description) {
+        UserLamp lamp{type, watts, lumens};
+        lamp.photons = description;
+        lamps.append(lamp);
+    };
+    LampDescription colour;
+    colour.given = LampGiven::ByColour;
+    colour.colourTemperatureK = 4250.5;
+    colour.rendering = ColourRendering::Ra95;
+    add(LedLamps, 0, 3100, colour);
+    LampDescription ppf;
+    ppf.given = LampGiven::ByPpf;
+    ppf.ppf = 137.25;
+    ppf.colourTemperatureK = 3000;
+    add(LedLamps, 40, 0, ppf);
+    LampDescription efficacy;
+    efficacy.given = LampGiven::ByEfficacy;
+    efficacy.efficacy = 2.75;
+    add(LedLamps, 60, 0, efficacy);
+    LampDescription channels;
+    channels.given = LampGiven::ByChannels;
+    channels.channels = {{LampLight::RedLed, 12, 0, 0}, {LampLight::GreenLed, 0, 8.5, 0},
+                         {LampLight::BlueLed, 10.25, 0, 0}, {LampLight::WhiteLed, 20, 0, 6500}};
+    add(LedLamps, 52, 0, channels);
+    for (const LampFitting fitting : {LampFitting::Reflector, LampFitting::PlainFixture, LampFitting::Bare}) {
+        LampDescription fitted;
+        fitted.fitting = fitting;
+        add(FluorescentTubes, 54, 0, fitted);
+    }
+    return lamps;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -254,6 +290,11 @@ void TestLightingSettings::roundTrip_data()
     hourly.tariff = defaultTariff(TariffKind::Hourly);
     hourly.schedule = presetSchedule(SchedulePreset::Moon, DayShape{});
     QTest::newRow("hourly prices, schedule kept but off") << hourly;
+    LightingSettings described;
+    described.lamps = describedLamps();
+    described.measuredClarity = 0.873;
+    described.fluxScale = 0.85;
+    QTest::newRow("lamps in photons, the meter's values") << described;
 }
 
 void TestLightingSettings::roundTrip()

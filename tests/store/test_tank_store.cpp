@@ -91,6 +91,8 @@ QByteArray withTank(const QByteArray &base, const char *section, const char *key
 
 } // namespace
 
+Q_DECLARE_METATYPE(LampDescription)
+
 class TestTankStore : public QObject {
     Q_OBJECT
 private slots:
@@ -103,6 +105,9 @@ private slots:
     void numbersComeBackAsEntered_data();
     void numbersComeBackAsEntered();
     void olderFilesOpenAsTheyDid();
+    void lampsInPhotonsAndReadingsComeBack();
+    void damagedDescriptionsCostOnlyThemselves_data();
+    void damagedDescriptionsCostOnlyThemselves();
     void savedTanksListByName();
     void damagedAndForeignFilesAreListedAndKept();
     void notARegularFile();
@@ -378,6 +383,90 @@ void TestTankStore::olderFilesOpenAsTheyDid()
     expected.hourlyPricesPath = defaults.hourlyPricesPath;
     QCOMPARE(read.tank.lighting, expected);
     QCOMPARE(read.tank.inputs, sampleTank(u"A"_s).inputs);
+}
+
+void TestTankStore::lampsInPhotonsAndReadingsComeBack()
+{
+    KeeperTank tank = sampleTank(u"Pomiary"_s);
+    // Every way of giving a lamp's photons, every fitting.
+    const auto describe = [&tank](const LampDescription &description, int type = LedLamps) {
+        UserLamp lamp{type, 40, 0};
+        lamp.photons = description;
+        tank.lighting.lamps.append(lamp);
+    };
+    describe({LampGiven::ByColour, 2950.5, ColourRendering::Ra80, 0, 0, {}, LampFitting::LedBar});
+    describe({LampGiven::ByPpf, 0, ColourRendering::Unknown, 98.125, 0, {}, LampFitting::LedBar});
+    describe({LampGiven::ByEfficacy, 5000, ColourRendering::Ra90, 0, 2.375, {}, LampFitting::LedBar});
+    describe({LampGiven::ByChannels, 0, ColourRendering::Unknown, 0, 0,
+              {{LampLight::RedLed, 10, 0, 0}, {LampLight::BlueLed, 0, 22.5, 0}, {LampLight::WhiteLed, 8, 0, 4000}},
+              LampFitting::LedBar});
+    describe({LampGiven::ByType, 0, ColourRendering::Unknown, 0, 0, {}, LampFitting::Reflector}, FluorescentTubes);
+    describe({LampGiven::ByType, 0, ColourRendering::Unknown, 0, 0, {}, LampFitting::PlainFixture}, CompactLamps);
+    describe({LampGiven::ByType, 0, ColourRendering::Unknown, 0, 0, {}, LampFitting::Bare}, HqiLamps);
+    tank.lighting.measuredClarity = 0.912;
+    tank.lighting.fluxScale = 1.125;
+    tank.meter.immersionFactor = 1.31;
+    tank.meter.fitFluxScale = true;
+    tank.meter.readings = {{0.25, 0.125, -1, 61.5, true, false},
+                           {0.5, 0.2, 0.15, 120, false, false},
+                           {0.875, 0.05, -1, 40.25, true, true}};
+    const TankFileContent back = readTankFile(tankFileBytes(tank));
+    QCOMPARE(back.state, TankFileRead::Read);
+    QCOMPARE(back.tank.lighting.lamps.size(), tank.lighting.lamps.size());
+    for (qsizetype i = 0; i < tank.lighting.lamps.size(); ++i)
+        QVERIFY2(back.tank.lighting.lamps.at(i) == tank.lighting.lamps.at(i), qPrintable(QString::number(i)));
+    QCOMPARE(back.tank.lighting, tank.lighting);
+    QVERIFY(back.tank.meter == tank.meter);
+
+    // A tank of before keeps its file as it was, and reads as before.
+    const KeeperTank plain = sampleTank(u"A"_s);
+    const QByteArray plainBytes = tankFileBytes(plain);
+    QVERIFY(!plainBytes.contains("meter"));
+    QVERIFY(!plainBytes.contains("photonsBy"));
+    QVERIFY(!plainBytes.contains("fitting"));
+    QJsonObject root = QJsonDocument::fromJson(plainBytes).object();
+    QJsonObject lighting = root.value("lighting"_L1).toObject();
+    lighting.remove("measuredClarity"_L1);
+    lighting.remove("fluxScale"_L1);
+    root.insert("lighting"_L1, lighting);
+    const TankFileContent old = readTankFile(QJsonDocument(root).toJson());
+    QVERIFY(old.tank == plain);
+    for (const UserLamp &lamp : old.tank.lighting.lamps)
+        QVERIFY(lamp.photons.isPlain());
+}
+
+void TestTankStore::damagedDescriptionsCostOnlyThemselves_data()
+{
+    QTest::addColumn<QByteArray>("lamp");
+    QTest::addColumn<LampDescription>("expected");
+    LampDescription plain;
+    QTest::newRow("ppf missing") << QByteArray(R"({"type": "led", "lumens": 900, "photonsBy": "ppf"})") << plain;
+    QTest::newRow("ppf negative") << QByteArray(R"({"type": "led", "lumens": 900, "photonsBy": "ppf", "ppf": -4})")
+                                  << plain;
+    QTest::newRow("an unknown way") << QByteArray(R"({"type": "led", "lumens": 900, "photonsBy": "magic", "ppf": 20})")
+                                    << LampDescription{LampGiven::ByType, 0, ColourRendering::Unknown, 20, 0, {},
+                                                       LampFitting::LedBar};
+    QTest::newRow("colour without rendering")
+        << QByteArray(R"({"type": "led", "lumens": 900, "photonsBy": "colour", "colourK": 3000})")
+        << LampDescription{LampGiven::ByType, 3000, ColourRendering::Unknown, 0, 0, {}, LampFitting::LedBar};
+    QTest::newRow("one channel damaged")
+        << QByteArray(R"({"type": "led", "watts": 30, "photonsBy": "channels", "channels": "red:10:0:0 uv:5:0:0 blue:x:0:0"})")
+        << LampDescription{LampGiven::ByChannels, 0, ColourRendering::Unknown, 0, 0, {{LampLight::RedLed, 10, 0, 0}},
+                           LampFitting::LedBar};
+    QTest::newRow("an unknown fitting") << QByteArray(R"({"type": "tubes", "watts": 30, "fitting": "hood"})") << plain;
+}
+
+void TestTankStore::damagedDescriptionsCostOnlyThemselves()
+{
+    QFETCH(QByteArray, lamp);
+    QFETCH(LampDescription, expected);
+    QJsonObject root = QJsonDocument::fromJson(tankFileBytes(sampleTank(u"A"_s))).object();
+    QJsonObject lighting = root.value("lighting"_L1).toObject();
+    lighting.insert("lamps"_L1, QJsonArray{QJsonDocument::fromJson("[" + lamp + "]").array().at(0)});
+    root.insert("lighting"_L1, lighting);
+    const TankFileContent read = readTankFile(QJsonDocument(root).toJson());
+    QCOMPARE(read.tank.lighting.lamps.size(), 1);
+    QVERIFY(read.tank.lighting.lamps.front().photons == expected);
 }
 
 void TestTankStore::savedTanksListByName()

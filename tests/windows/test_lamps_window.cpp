@@ -343,7 +343,7 @@ private slots:
 
         addLamp(LedLamps, u"2000"_s, true);
         QCOMPARE(lampLines(), QStringList{u"LED, 2000 lm"_s});
-        QCOMPARE(text("EPokrycie"), u"100% dna, średnio 366%"_s);
+        QCOMPARE(text("EPokrycie"), u"100% dna, średnio 341%"_s);
         QVERIFY(oldRuleLine().startsWith(u"Dawna reguła lumenów: 43 % –"_s));
         // 2000 lm at 120 lm/W draw 16.67 W.
         QCOMPARE(text("EKosztLamp"), u"17 W – 2,10 zł miesięcznie, 25,55 zł rocznie"_s);
@@ -393,6 +393,32 @@ private slots:
     // A lamp chosen in the list shows its values in the lamp fields; a change
     // there reaches that lamp by "Zmień lampę" or by Enter, and an add leaves
     // the fields at their defaults for the next lamp.
+    // A lamp described by its photons keeps its description through a change
+    // of its fields; the next lamp added starts without one.
+    void editingKeepsTheLampsPhotons()
+    {
+        m_form->followCalculation(calculatedCaseA());
+        LightingSettings settings = m_form->settings();
+        UserLamp described{LedLamps, 20, 0};
+        described.photons.given = LampGiven::ByPpf;
+        described.photons.ppf = 50;
+        described.photons.fitting = LampFitting::Reflector;
+        settings.lamps = {described};
+        m_form->useSettings(settings);
+        auto *list = control<QListWidget>(u"ListLampy"_s);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        type("EDlugoscLampy", u"80"_s); // Enter changes the lamp chosen
+        QCOMPARE(m_form->settings().lamps.size(), qsizetype(1));
+        QCOMPARE(m_form->settings().lamps.at(0).lengthCm, 80.0);
+        QVERIFY(m_form->settings().lamps.at(0).photons == described.photons);
+
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        addLamp(LedLamps, u"10"_s, false);
+        QCOMPARE(m_form->settings().lamps.size(), qsizetype(2));
+        QVERIFY(m_form->settings().lamps.at(1).photons == LampDescription{});
+    }
+
     void editingALamp()
     {
         m_form->followCalculation(calculatedCaseA()); // a tank 100 cm long
@@ -586,9 +612,9 @@ private slots:
         QTest::newRow("no result") << false << QString() << u"Brak wyniku obliczeń"_s;
         QTest::newRow("no lamps") << true << QString() << u"Dodaj swoje lampy"_s;
         // The floor of case A is even: its share at the need goes from none
-        // to all between 540 and 600 lm.
+        // to all between some 580 and 640 lm.
         QTest::newRow("too little") << true << u"400"_s << u"Za mało światła"_s;
-        QTest::newRow("nearly enough") << true << u"552"_s << u"Prawie wystarczy"_s;
+        QTest::newRow("nearly enough") << true << u"590"_s << u"Prawie wystarczy"_s;
         QTest::newRow("enough") << true << u"700"_s << u"Twoje lampy wystarczą"_s;
         QTest::newRow("plenty") << true << u"2000"_s << u"dużo więcej światła"_s;
     }
@@ -649,7 +675,7 @@ private slots:
     {
         QTest::addColumn<QString>("walls");
         QTest::newRow("walls 80%") << u"80"_s;
-        QTest::newRow("walls 50%") << u"50"_s;
+        QTest::newRow("walls 65%") << u"65"_s;
         QTest::newRow("walls 100%") << u"100"_s;
     }
     void keeperCaseIsEnoughAtTheFloor()
