@@ -252,11 +252,12 @@ void LampsWindow::build()
 
     // Three columns, so that the window fits a netbook's screen: your price,
     // hours and LED lamps over what the tank needs | your lamps | the lamp
-    // types compared.
-    auto *columns = new QHBoxLayout;
-    root->addLayout(columns, 1);
+    // types compared. A screen narrower than that (150 % on a laptop's
+    // screen) takes the third under the first two (arrangeColumns).
+    m_columns = new QHBoxLayout;
+    root->addLayout(m_columns, 1);
     auto *left = new QVBoxLayout;
-    columns->addLayout(left);
+    m_columns->addLayout(left);
 
     QFrame *panel1 = addPanel(page, "Panel1");
     auto *settingsGrid = new QGridLayout(panel1);
@@ -460,7 +461,7 @@ void LampsWindow::build()
     nameAfterLabel(m_listLampy, labLampy);
     nameAfterLabel(m_ePokrycie, labPokrycie);
     nameAfterLabel(m_eKosztLamp, labKoszt);
-    columns->addWidget(panel3);
+    m_columns->addWidget(panel3);
 
     QFrame *panel4 = addPanel(page, "Panel4");
     auto *chartBox = new QVBoxLayout(panel4);
@@ -478,6 +479,7 @@ void LampsWindow::build()
     // The chart and the floor share the right column, one step apart: two
     // speed buttons choose which of them it shows.
     auto *right = new QVBoxLayout;
+    m_resultsColumn = right;
     auto *switches = new QHBoxLayout;
     m_sbWykres = makeSpeedButton(page, "SBWykres", QCoreApplication::translate("LampsWindow", "W&ykres"), {});
     m_sbMapa = makeSpeedButton(page, "SBMapa", QCoreApplication::translate("LampsWindow", "M&apa dna"), {});
@@ -569,7 +571,7 @@ void LampsWindow::build()
     m_panelWyniki->addWidget(floorPanel);
     m_panelDobor = new LampAdvisorPanel(*m_session, m_decimalSeparator, page);
     m_panelWyniki->addWidget(m_panelDobor);
-    columns->addLayout(right, 1);
+    m_columns->addLayout(right, 1);
 
     auto *bottom = new QHBoxLayout;
     root->addLayout(bottom);
@@ -681,8 +683,39 @@ void LampsWindow::addLamps(const QList<UserLamp> &lamps)
     commit(settings);
 }
 
+void LampsWindow::arrangeColumns(bool narrow)
+{
+    if (narrow == m_narrow)
+        return;
+    m_narrow = narrow;
+    auto *root = static_cast<QBoxLayout *>(m_page->layout());
+    if (narrow) {
+        m_columns->removeItem(m_resultsColumn);
+        root->insertLayout(root->indexOf(m_columns) + 1, m_resultsColumn, 1);
+    } else {
+        root->removeItem(m_resultsColumn);
+        m_columns->addLayout(m_resultsColumn, 1);
+    }
+}
+
 void LampsWindow::showWindow()
 {
+    // Three columns where the screen is wide enough for them; otherwise the
+    // page grows downwards, and scrolls that way only. Settled before the
+    // window is measured, on each opening: the screen may have changed.
+    if (!isVisible()) {
+        const QRect area = freeAreaOf(this);
+        if (!area.isEmpty()) {
+            const int room = area.width() - frameMarginsOf(this).left() - frameMarginsOf(this).right();
+            const bool was = m_narrow;
+            arrangeColumns(false);
+            // The page may be narrower than it asks for, down to its least.
+            const bool narrow = m_page->minimumSizeHint().width() > room;
+            arrangeColumns(narrow);
+            if (narrow != was && m_measured)
+                resize(m_page->sizeHint());
+        }
+    }
     // Measured when first shown, as the other windows are: measuring text
     // loads the fonts, which a start-up should not pay for a hidden window.
     if (!m_measured) {
@@ -705,6 +738,8 @@ void LampsWindow::showWindow()
         winId();
         fitToFreeArea(this);
         const WindowPlace left = store().lampsWindowPlace();
+        if (left.known)
+            shrinkToFitFrom(this, {left.x, left.y});
         if (left.known && wholeOnAScreen(frameAt(this, {left.x, left.y})))
             moveFrameTo(this, {left.x, left.y});
         else

@@ -26,6 +26,8 @@ struct LightingField;
 class TankSession;
 class LampChart;
 class LampAdvisorPanel;
+class QHBoxLayout;
+class QLayout;
 class QStackedWidget;
 class QHideEvent;
 class QComboBox;
@@ -137,6 +139,11 @@ private:
     // were measured (at the first show).
     QWidget *m_page = nullptr;
     bool m_measured = false;
+    // The results column under the first two rather than beside them.
+    void arrangeColumns(bool narrow);
+    QHBoxLayout *m_columns = nullptr;
+    QLayout *m_resultsColumn = nullptr;
+    bool m_narrow = false;
 
     QLabel *m_labTytul = nullptr;
     QLineEdit *m_eCenaKWh = nullptr;

@@ -105,6 +105,30 @@ void moveFrameTo(QWidget *window, QPoint frameTopLeft)
     window->setGeometry(QRect(frameTopLeft + QPoint(margins.left(), margins.top()), window->size()));
 }
 
+void shrinkToFitFrom(QWidget *window, QPoint frameTopLeft)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto holder = std::find_if(screens.begin(), screens.end(), [frameTopLeft](const QScreen *screen) {
+        return screen->availableGeometry().contains(frameTopLeft);
+    });
+    if (holder == screens.end())
+        return;
+    const QRect area = (*holder)->availableGeometry();
+    const QRect frame = frameAt(window, frameTopLeft);
+    if (area.contains(frame))
+        return;
+    const QMargins margins = frameMarginsOf(window);
+    const QSize room(area.right() + 1 - frameTopLeft.x() - margins.left() - margins.right(),
+                     area.bottom() + 1 - frameTopLeft.y() - margins.top() - margins.bottom());
+    // Not into a corner: a place that leaves the window less than half the
+    // screen is given up for the usual one.
+    if (room.width() < area.width() / 2 || room.height() < area.height() / 2)
+        return;
+    const QSize fitted = window->size().boundedTo(room);
+    window->setMinimumSize(window->minimumSize().boundedTo(fitted));
+    window->resize(fitted);
+}
+
 void fitToFreeArea(QWidget *window)
 {
     const QRect area = freeAreaOf(window);

@@ -39,6 +39,13 @@ void moveFrameTo(QWidget *window, QPoint frameTopLeft);
 // letting its content scroll.
 void fitToFreeArea(QWidget *window);
 
+// Where the frame put at `frameTopLeft` would run past the free area of the
+// screen that holds that corner, the window shrinks to end there, its content
+// scrolling: a place the keeper chose is kept when the window has grown
+// since (a page arranged for a narrower screen is taller). Not below half
+// the free area either way: such a place is left to the caller's usual one.
+void shrinkToFitFrom(QWidget *window, QPoint frameTopLeft);
+
 // Fits the window and puts its frame in the middle of the free area.
 void centreOnScreen(QWidget *window);
 

@@ -70,6 +70,11 @@ private slots:
         // A netbook's screen holds the whole window.
         if (freeArea().width() >= 1024 && freeArea().height() >= 600)
             QVERIFY2(!scrollsNow(lamps), "lamps window scrolls");
+        // A narrower one (a laptop's screen at 150 %) takes the results under
+        // the other columns: the page scrolls down, never sideways.
+        if (freeArea().width() >= 800)
+            QVERIFY2(!lamps->findChild<QScrollArea *>(u"ScrollTresc"_s)->horizontalScrollBar()->isVisible(),
+                     "lamps window scrolls sideways");
         // Beside the main window where the screen has room for it there,
         // and otherwise covering less of it than a window in the middle.
         const QRect mainFrame = main->frameGeometry();
