@@ -208,3 +208,30 @@ LampsCostTexts lampsCostTextsOf(const LightingFigures &lighting, const DayFigure
     }
     return texts;
 }
+
+std::optional<CostFigures> typeCostAt(const DayFigures &day, int lampType, double watts)
+{
+    for (const LampTypeDayCost &type : day.types) {
+        if (type.lampType != lampType || !(type.watts > 0))
+            continue;
+        // Every kWh and złoty of the day is the type's watts times a sum over
+        // its minutes, the same for any watts.
+        const double share = watts / type.watts;
+        CostFigures cost;
+        cost.dayKwh = type.cost.dayKwh * share;
+        cost.monthKwh = type.cost.monthKwh * share;
+        cost.yearKwh = type.cost.yearKwh * share;
+        cost.dayCost = type.cost.dayCost * share;
+        cost.monthCost = type.cost.monthCost * share;
+        cost.yearCost = type.cost.yearCost * share;
+        cost.calendarYear.days = type.cost.calendarYear.days;
+        cost.calendarYear.kwh = type.cost.calendarYear.kwh * share;
+        cost.calendarYear.cost = type.cost.calendarYear.cost * share;
+        for (std::size_t zone = 0; zone < cost.calendarYear.zones.size(); ++zone) {
+            cost.calendarYear.zones[zone].kwh = type.cost.calendarYear.zones[zone].kwh * share;
+            cost.calendarYear.zones[zone].cost = type.cost.calendarYear.zones[zone].cost * share;
+        }
+        return cost;
+    }
+    return std::nullopt;
+}

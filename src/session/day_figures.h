@@ -68,6 +68,12 @@ DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures 
 // advice. None when not shown.
 QStringList dayFigureLines(const DayFigures &figures, QChar decimalSeparator);
 
+// What `watts` of a lamp type cost by the day's schedule and tariff, from that
+// type's own figures: the cost of a type is in proportion to its watts, so
+// other watts of it (the floor model's for one lamp) need no year priced
+// again. None where the day has no price for the type.
+std::optional<CostFigures> typeCostAt(const DayFigures &day, int lampType, double watts);
+
 // The costs "Lampy i koszty" shows, and the report and the clipboard with it:
 // the needed watts a month and a year, the keeper's lamps, the chart's bars.
 // With the day's figures shown they are the day's under its tariff, and

@@ -724,6 +724,18 @@ private slots:
                      costFigures(lampTypeLoad(bar.lampType, bar.watts), runs, prices, from).monthCost);
         }
 
+        // And each type's one lamp by the floor model under the chart.
+        QTest::mouseClick(control<QToolButton>(u"SBWykres"_s), Qt::LeftButton);
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, settings, old.par);
+        QCOMPARE(needs.back().physics.setup.lampType, LedLamps);
+        QVERIFY(needs.back().physics.available);
+        const CostFigures oneLamp = costFigures(lampTypeLoad(LedLamps, needs.back().physics.wattsForFloor), runs,
+                                                prices, from);
+        const QString ledLine = control<QLabel>(u"LabPotrzebaLamp"_s)->text().split(u'\n').back();
+        QVERIFY2(ledLine.contains(u" – %1 zł miesięcznie, %2 zł rocznie;"_s.arg(costTextOf(oneLamp.monthCost, u','),
+                                                                               costTextOf(oneLamp.yearCost, u','))),
+                 qPrintable(ledLine));
+
         // Beside them, which hours and tariff; for screen readers too.
         QVERIFY(!basis->isHidden());
         QVERIFY2(basis->text().contains(tariffName(TariffKind(tariff))), qPrintable(basis->text()));
