@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,6 +116,12 @@ private slots:
             QVERIFY2(scroll->viewport()->width() >= page->width(), "schedule window wider than its view");
         }
         QVERIFY2(page->width() >= page->minimumSizeHint().width(), "schedule window cut on the right");
+        // Under G13 the lamps window says under its costs which tariff they
+        // are for, and still fits a netbook's screen whole.
+        QVERIFY(control<QLabel>(lamps, "LabKosztWedlug")->isVisible());
+        QCoreApplication::processEvents();
+        if (freeArea().width() >= 1024 && freeArea().height() >= 600)
+            QVERIFY2(!scrollsNow(lamps), "lamps window scrolls with the tariff's line");
         click(schedule, "SBZamknij");
         QVERIFY(!schedule->isVisible());
         click(lamps, "SBPowrot");
