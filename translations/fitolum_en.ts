@@ -208,6 +208,30 @@ with --user-data.
         <source>Przesunięcie startu nie oszczędza więcej niż 5%.</source>
         <translation>Moving the start saves no more than 5%.</translation>
     </message>
+    <message>
+        <source>Koszty: %1 h świecenia od %2</source>
+        <translation>Costs: %1 h of light from %2</translation>
+    </message>
+    <message>
+        <source>Koszty według harmonogramu: %1 h włączone, %2 h pełnego światła</source>
+        <translation>Costs by the schedule: %1 h on, %2 h at full light</translation>
+    </message>
+    <message>
+        <source>taryfa G11: miesiąc 30 dni, rok 365 dni</source>
+        <translation>tariff G11: a month of 30 days, a year of 365</translation>
+    </message>
+    <message>
+        <source>taryfa %1: rok od %2 dzień po dniu, miesiąc 30 jego średnich dni</source>
+        <translation>tariff %1: the year from %2 day by day, a month 30 of its mean days</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny (zł): harmonogram, %1</source>
+        <translation>Monthly cost (PLN): schedule, %1</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny (zł): %1</source>
+        <translation>Monthly cost (PLN): %1</translation>
+    </message>
 </context>
 <context>
     <name>DeletePlantWindow</name>
@@ -1241,6 +1265,10 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Opis lampy… (&amp;3)</source>
         <translation>Lamp details… (&amp;3)</translation>
+    </message>
+    <message>
+        <source>Podstawa kosztów</source>
+        <translation>What the costs rest on</translation>
     </message>
 </context>
 <context>
@@ -2817,6 +2845,10 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>z okna „Pomiary”</source>
         <translation>from the window &quot;Meter readings&quot;</translation>
+    </message>
+    <message>
+        <source>Porównanie rodzajów lamp: moc (W) i %1</source>
+        <translation>Lamp types compared: power (W) and %1</translation>
     </message>
 </context>
 <context>

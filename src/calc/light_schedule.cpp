@@ -345,10 +345,15 @@ ScheduleFloorLight scheduleFloorLight(const FloorLightParts &parts, double dimme
 LampLoad userLampsLoad(const LightingSettings &settings)
 {
     LampLoad load;
+    // The LED lamps at the dimmer, as userLampsCostOf takes them: the
+    // schedule's brightness multiplies it, and "Moc i koszt Twoich lamp"
+    // stays one figure whichever of the two prices it.
+    const double dimmed = std::clamp(settings.dimmerPercent, 1, 100) / 100.0;
     for (const UserLamp &lamp : settings.lamps) {
         if (!isUsableLamp(lamp))
             continue;
-        const double watts = userLampWatts(lamp, settings.ledEfficacy);
+        const double watts = lamp.lampType == LedLamps ? userLampWatts(lamp, settings.ledEfficacy) * dimmed
+                                                       : userLampWatts(lamp, settings.ledEfficacy);
         load.watts += watts;
         if (lamp.lampType == LedLamps)
             load.ledWatts += watts;

@@ -117,7 +117,8 @@ struct LampLoad {
     double watts = 0;
     double ledWatts = 0;
 };
-// The keeper's usable lamps, their watts summed as "Twoje lampy" sums them.
+// The keeper's usable lamps, their watts summed as "Twoje lampy" sums them,
+// the LED lamps' at the dimmer.
 LampLoad userLampsLoad(const LightingSettings &settings);
 // What one lamp type of the chart needs: all of it LED, or none.
 LampLoad lampTypeLoad(int lampType, double watts);

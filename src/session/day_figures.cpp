@@ -53,6 +53,7 @@ DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures 
     if (!dayFiguresShown(settings))
         return figures;
     figures.shown = true;
+    figures.scheduleOn = settings.scheduleOn;
     figures.schedule = effectiveSchedule(settings);
     figures.tariff = effectiveTariff(settings);
     figures.from = from;
@@ -65,15 +66,27 @@ DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures 
     if (!figures.ownLamps && lighting.available)
         figures.load = lampTypeLoad(lighting.lampType, lighting.watts);
     figures.tariffProblem = tariffProblem(figures.tariff);
-    figures.costed = figures.tariffProblem.isEmpty() && figures.load.watts > 0 && from.isValid();
-    if (!figures.costed)
+    const bool priceable = figures.tariffProblem.isEmpty() && from.isValid();
+    figures.costed = priceable && figures.load.watts > 0;
+    if (!priceable)
         return figures;
-    figures.cost = costFigures(figures.load, figures.schedule, figures.tariff, from);
-    figures.advice = cheapestStart(figures.load, figures.schedule, figures.tariff, from, daysOfYearFrom(from));
+    // The chart's types once, the chosen one among them: "Ilość watów" and,
+    // without the keeper's lamps, the load the day is priced for.
     for (const LampTypeFigures &type : lighting.comparison) {
         const LampLoad load = lampTypeLoad(type.lampType, type.watts);
         figures.types.append({type.lampType, type.watts, costFigures(load, figures.schedule, figures.tariff, from)});
+        if (type.lampType == lighting.lampType && type.watts == lighting.watts)
+            figures.needed = figures.types.back().cost;
     }
+    if (lighting.available && !figures.needed)
+        figures.needed = costFigures(lampTypeLoad(lighting.lampType, lighting.watts), figures.schedule,
+                                     figures.tariff, from);
+    if (!figures.costed)
+        return figures;
+    figures.cost = !figures.ownLamps && figures.needed
+        ? *figures.needed
+        : costFigures(figures.load, figures.schedule, figures.tariff, from);
+    figures.advice = cheapestStart(figures.load, figures.schedule, figures.tariff, from, daysOfYearFrom(from));
     return figures;
 }
 
@@ -128,4 +141,97 @@ QStringList dayFigureLines(const DayFigures &figures, QChar separator)
     const QString advice = startAdviceText(figures.advice, separator);
     lines.append(advice.isEmpty() ? QCoreApplication::translate("DayFigures", "Przesunięcie startu nie oszczędza więcej niż 5%.") : advice);
     return lines;
+}
+
+namespace {
+
+// Which day and tariff the costs are for, in one line beside them.
+QString costBasisText(const DayFigures &day, QChar separator)
+{
+    const QString dayPart = !day.scheduleOn
+        ? QCoreApplication::translate("DayFigures", "Koszty: %1 h świecenia od %2")
+              .arg(QString::number(qRound(day.integrals.onHours)), clockText(DefaultDayStart))
+        : QCoreApplication::translate("DayFigures", "Koszty według harmonogramu: %1 h włączone, %2 h pełnego światła")
+              .arg(hoursText(day.integrals.onHours, separator), hoursText(day.integrals.fullLightHours, separator));
+    QString tariffPart;
+    if (day.tariff.kind == TariffKind::G11)
+        tariffPart = QCoreApplication::translate("DayFigures", "taryfa G11: miesiąc 30 dni, rok 365 dni");
+    else
+        tariffPart = QCoreApplication::translate("DayFigures",
+                "taryfa %1: rok od %2 dzień po dniu, miesiąc 30 jego średnich dni")
+                         .arg(tariffName(day.tariff.kind), day.from.toString(u"dd.MM.yyyy"_s))
+            + (day.tariff.winterTimeAllYear ? QCoreApplication::translate("DayFigures", " (czas zimowy cały rok)")
+                                            : QString());
+    QString basis = dayPart + u"; "_s + tariffPart;
+    if (!day.tariffProblem.isEmpty())
+        basis += u". "_s + day.tariffProblem;
+    return basis;
+}
+
+} // namespace
+
+LampsCostTexts lampsCostTextsOf(const LightingFigures &lighting, const DayFigures &day,
+                                const LightingSettings &settings, QChar separator)
+{
+    LampsCostTexts texts;
+    if (!day.shown) {
+        if (lighting.available) {
+            texts.monthlyCost = costTextOf(lighting.monthlyCost, separator);
+            texts.yearlyCost = costTextOf(lighting.yearlyCost, separator);
+        }
+        texts.lampsCost = userLampsCostText(userLampsCostOf(settings), separator);
+        texts.bars = lighting.comparison;
+        return texts;
+    }
+    texts.basis = costBasisText(day, separator);
+    texts.chartCostTitle = (day.scheduleOn ? QCoreApplication::translate("DayFigures", "Koszt miesięczny (zł): harmonogram, %1")
+                                           : QCoreApplication::translate("DayFigures", "Koszt miesięczny (zł): %1"))
+                               .arg(tariffName(day.tariff.kind));
+    if (lighting.available && day.needed) {
+        texts.monthlyCost = costTextOf(day.needed->monthCost, separator);
+        texts.yearlyCost = costTextOf(day.needed->yearCost, separator);
+    }
+    if (day.ownLamps) {
+        // Without prices the watts alone; the basis says why.
+        texts.lampsCost = day.costed
+            ? userLampsCostText({day.load.watts, day.cost.monthCost, day.cost.yearCost}, separator)
+            : wattsTextOf(day.load.watts, separator) + u" W"_s;
+    }
+    // A type the day could not price keeps its watts and no cost.
+    for (LampTypeFigures bar : lighting.comparison) {
+        bar.monthlyCost = 0;
+        for (const LampTypeDayCost &type : day.types) {
+            if (type.lampType == bar.lampType)
+                bar.monthlyCost = type.cost.monthCost;
+        }
+        texts.bars.append(bar);
+    }
+    return texts;
+}
+
+std::optional<CostFigures> typeCostAt(const DayFigures &day, int lampType, double watts)
+{
+    for (const LampTypeDayCost &type : day.types) {
+        if (type.lampType != lampType || !(type.watts > 0))
+            continue;
+        // Every kWh and złoty of the day is the type's watts times a sum over
+        // its minutes, the same for any watts.
+        const double share = watts / type.watts;
+        CostFigures cost;
+        cost.dayKwh = type.cost.dayKwh * share;
+        cost.monthKwh = type.cost.monthKwh * share;
+        cost.yearKwh = type.cost.yearKwh * share;
+        cost.dayCost = type.cost.dayCost * share;
+        cost.monthCost = type.cost.monthCost * share;
+        cost.yearCost = type.cost.yearCost * share;
+        cost.calendarYear.days = type.cost.calendarYear.days;
+        cost.calendarYear.kwh = type.cost.calendarYear.kwh * share;
+        cost.calendarYear.cost = type.cost.calendarYear.cost * share;
+        for (std::size_t zone = 0; zone < cost.calendarYear.zones.size(); ++zone) {
+            cost.calendarYear.zones[zone].kwh = type.cost.calendarYear.zones[zone].kwh * share;
+            cost.calendarYear.zones[zone].cost = type.cost.calendarYear.zones[zone].cost * share;
+        }
+        return cost;
+    }
+    return std::nullopt;
 }

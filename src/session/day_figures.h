@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Where the old hours start when they stand for a day under a zoned tariff.
 inline constexpr int DefaultDayStart = 10 * 60;
 
@@ -30,7 +32,8 @@ struct LampTypeDayCost {
 
 struct DayFigures {
     bool shown = false;     // the schedule on, or a tariff other than G11
-    LightSchedule schedule; // the day the figures are for
+    bool scheduleOn = false; // the keeper's schedule, not the old hours from DefaultDayStart
+    LightSchedule schedule;  // the day the figures are for
     Tariff tariff;          // the keeper's, G11 at "Cena energii"
     QDate from;             // the first day of the year priced
     QString tariffProblem;  // why no cost could be worked out (hourly prices missing)
@@ -42,7 +45,11 @@ struct DayFigures {
     bool costed = false; // an empty tariffProblem and a load above 0
     CostFigures cost;
     StartAdvice advice;
+    // Each lamp type of the chart at the watts it needs, priced by the same
+    // day and tariff; among them the chosen type's, "Ilość watów", whether or
+    // not the keeper's lamps are what `cost` prices.
     QList<LampTypeDayCost> types;
+    std::optional<CostFigures> needed;
 };
 
 // The schedule the settings run: their own when on, else the old hours.
@@ -60,3 +67,25 @@ DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures 
 // "Energia: …", "Koszt rocznie: …", one per zone, then each lamp type and the
 // advice. None when not shown.
 QStringList dayFigureLines(const DayFigures &figures, QChar decimalSeparator);
+
+// What `watts` of a lamp type cost by the day's schedule and tariff, from that
+// type's own figures: the cost of a type is in proportion to its watts, so
+// other watts of it (the floor model's for one lamp) need no year priced
+// again. None where the day has no price for the type.
+std::optional<CostFigures> typeCostAt(const DayFigures &day, int lampType, double watts);
+
+// The costs "Lampy i koszty" shows, and the report and the clipboard with it:
+// the needed watts a month and a year, the keeper's lamps, the chart's bars.
+// With the day's figures shown they are the day's under its tariff, and
+// `basis` says which hours and tariff; otherwise the old hours at one price,
+// every text as it always was, and `basis` empty.
+struct LampsCostTexts {
+    QString monthlyCost;
+    QString yearlyCost;
+    QString lampsCost; // "60 W – 19,80 zł miesięcznie, 240,90 zł rocznie"; empty without lamps
+    QList<LampTypeFigures> bars;
+    QString basis;
+    QString chartCostTitle; // "Koszt miesięczny (zł): harmonogram, G12"; empty for the old one
+};
+LampsCostTexts lampsCostTextsOf(const LightingFigures &lighting, const DayFigures &day,
+                                const LightingSettings &settings, QChar decimalSeparator);

@@ -119,9 +119,13 @@ public:
         ReportSection needs{Text::tr("Lampy i koszty: czego potrzebuje akwarium"), {}, {}};
         needs.rows.append({Text::tr("Rodzaj oświetlenia w obliczeniu"), texts.lampType, {}});
         needs.rows.append({Text::tr("Ilość watów"), Text::tr("%1 W").arg(texts.watts), Text::tr("jak w oknie głównym")});
-        needs.rows.append({Text::tr("Koszt miesięczny"), Text::tr("%1 zł").arg(texts.monthlyCost), monthBasis});
-        needs.rows.append({Text::tr("Koszt roczny"), Text::tr("%1 zł").arg(texts.yearlyCost),
-                           Text::tr("%1 h dziennie × 365 dni po %2 zł/kWh").arg(hours, price)});
+        // "Lampy i koszty" prices by the schedule and tariff where they are
+        // on, and says by which; the main window's cost above stays the old one.
+        const LampsCostTexts costs = lampsCostTextsOf(figures, m_in.figures.day, lighting, m_sep);
+        const auto priced = [&costs](const QString &basis) { return costs.basis.isEmpty() ? basis : costs.basis; };
+        needs.rows.append({Text::tr("Koszt miesięczny"), Text::tr("%1 zł").arg(costs.monthlyCost), priced(monthBasis)});
+        needs.rows.append({Text::tr("Koszt roczny"), Text::tr("%1 zł").arg(costs.yearlyCost),
+                           priced(Text::tr("%1 h dziennie × 365 dni po %2 zł/kWh").arg(hours, price))});
         needs.rows.append({Text::tr("Potrzebny strumień świetlny"), Text::tr("%1 lm").arg(texts.lumens),
                            Text::tr("moc × %1 lm/W, %2")
                                .arg(decimalText(lampEfficacy(figures.lampType, lighting.ledEfficacy), 0, 2, m_sep),
@@ -166,10 +170,9 @@ public:
                                                         : Text::tr("pokrycie poniżej 80% za mało, poniżej 100% "
                                                                    "prawie, do 150% wystarczy, powyżej dużo więcej")});
         }
-        const QString lampsCost = userLampsCostText(userLampsCostOf(lighting), m_sep);
-        if (!lampsCost.isEmpty()) {
-            lamps.rows.append({Text::tr("Moc i koszt Twoich lamp"), lampsCost,
-                               Text::tr("%1 h dziennie po %2 zł/kWh; miesiąc 30 dni, rok 365 dni").arg(hours, price)});
+        if (!costs.lampsCost.isEmpty()) {
+            lamps.rows.append({Text::tr("Moc i koszt Twoich lamp"), costs.lampsCost,
+                               priced(Text::tr("%1 h dziennie po %2 zł/kWh; miesiąc 30 dni, rok 365 dni").arg(hours, price))});
         }
         report.sections.append(lamps);
 
@@ -229,7 +232,13 @@ public:
         }
 
         report.comparisonTitle = Text::tr("Porównanie rodzajów lamp: moc (W) i koszt miesięczny (zł)");
-        for (const LampTypeFigures &bar : figures.comparison) {
+        if (!costs.chartCostTitle.isEmpty()) {
+            // The chart's cost title, which names the tariff, within the sentence.
+            QString cost = costs.chartCostTitle;
+            cost[0] = cost.at(0).toLower();
+            report.comparisonTitle = Text::tr("Porównanie rodzajów lamp: moc (W) i %1").arg(cost);
+        }
+        for (const LampTypeFigures &bar : costs.bars) {
             report.comparison.append({bar.lampType, lampTypeName(bar.lampType), bar.watts, bar.monthlyCost,
                                       wattsTextOf(bar.watts, m_sep), costTextOf(bar.monthlyCost, m_sep),
                                       bar.lampType == figures.lampType});

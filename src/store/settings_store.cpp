@@ -38,10 +38,11 @@ QByteArrayView keyOf(const LightingField &field)
     return QByteArrayView(field.key.data(), field.key.size());
 }
 
-// Where the lamps window was last left: "x,y", the corner of its frame. Not
-// a lighting setting: "Przywróć domyślne" leaves it as it is.
+// Where the lamps window and the schedule window were last left: "x,y", the
+// corner of the frame. Not lighting settings: "Przywróć domyślne" leaves them
+// as they are.
 constexpr QByteArrayView WindowsSection = "windows";
-constexpr QByteArrayView LampsWindowKey = "lampsWindow";
+constexpr std::array<QByteArrayView, KeptWindowCount> WindowKeys = {"lampsWindow", "scheduleWindow"};
 
 QByteArray windowPlaceText(const WindowPlace &place)
 {
@@ -292,10 +293,12 @@ LightingSettings LightingSettingsStore::load()
     case safefile::ReadState::Failed: m_lastLoad = SettingsLoad::Unreadable; break;
     }
     m_known = lightingSettingsFrom(document);
-    m_lampsWindowPlace = {};
-    if (const std::optional<QByteArray> text = document.value(WindowsSection, LampsWindowKey)) {
-        if (const std::optional<WindowPlace> place = parseWindowPlace(QString::fromLatin1(*text)))
-            m_lampsWindowPlace = *place;
+    for (std::size_t window = 0; window < KeptWindowCount; ++window) {
+        m_places[window] = {};
+        if (const std::optional<QByteArray> text = document.value(WindowsSection, WindowKeys[window])) {
+            if (const std::optional<WindowPlace> place = parseWindowPlace(QString::fromLatin1(*text)))
+                m_places[window] = *place;
+        }
     }
     return m_known;
 }
@@ -310,13 +313,13 @@ bool LightingSettingsStore::restoreDefaults()
     return write(LightingSettings{}, true);
 }
 
-bool LightingSettingsStore::saveLampsWindowPlace(const WindowPlace &place)
+bool LightingSettingsStore::saveWindowPlace(KeptWindow window, const WindowPlace &place)
 {
-    return write(m_known, false, place);
+    return write(m_known, false, PlaceToWrite{window, place});
 }
 
 bool LightingSettingsStore::write(const LightingSettings &settings, bool everything,
-                                  std::optional<WindowPlace> place)
+                                  std::optional<PlaceToWrite> place)
 {
     const auto finish = [this](SettingsSave outcome) {
         m_lastSave = outcome;
@@ -365,8 +368,8 @@ bool LightingSettingsStore::write(const LightingSettings &settings, bool everyth
     case safefile::ReadState::Failed: return finish(SettingsSave::Failed);
     }
     writeLightingSettings(document, m_known, settings, everything);
-    if (place && place->known)
-        document.setValue(WindowsSection, LampsWindowKey, windowPlaceText(*place));
+    if (place && place->place.known)
+        document.setValue(WindowsSection, WindowKeys[std::size_t(place->window)], windowPlaceText(place->place));
 
     safefile::Replacement replacement(target, document.toBytes());
     if (replacement.error() != 0)
@@ -383,7 +386,7 @@ bool LightingSettingsStore::write(const LightingSettings &settings, bool everyth
     if (replacement.commit() != 0)
         return finish(SettingsSave::Failed);
     m_known = settings;
-    if (place && place->known)
-        m_lampsWindowPlace = *place;
+    if (place && place->place.known)
+        m_places[std::size_t(place->window)] = place->place;
     return finish(keptOld ? SettingsSave::SavedWithBackup : SettingsSave::Saved);
 }

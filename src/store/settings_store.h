@@ -23,6 +23,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class IniDocument;
@@ -46,6 +47,11 @@ enum class SettingsSave {
     NotRegularFile,  // not saved
     Failed,          // not saved
 };
+
+// The windows whose place the settings file keeps: "Lampy i koszty" and
+// "Harmonogram i taryfa".
+enum class KeptWindow { Lamps, Schedule };
+inline constexpr std::size_t KeptWindowCount = 2;
 
 class LightingSettingsStore {
 public:
@@ -72,17 +78,23 @@ public:
     bool restoreDefaults();
     SettingsSave lastSave() const { return m_lastSave; }
 
-    // Where "Lampy i koszty" was last left, as the last load or save found
-    // it; and a save of a new place alone, merged as the settings are.
-    WindowPlace lampsWindowPlace() const { return m_lampsWindowPlace; }
-    bool saveLampsWindowPlace(const WindowPlace &place);
+    // Where a window was last left, as the last load or save found it; and a
+    // save of a new place alone, merged as the settings are.
+    WindowPlace windowPlace(KeptWindow window) const { return m_places[std::size_t(window)]; }
+    bool saveWindowPlace(KeptWindow window, const WindowPlace &place);
+    WindowPlace lampsWindowPlace() const { return windowPlace(KeptWindow::Lamps); }
+    bool saveLampsWindowPlace(const WindowPlace &place) { return saveWindowPlace(KeptWindow::Lamps, place); }
 
 private:
-    bool write(const LightingSettings &settings, bool everything, std::optional<WindowPlace> place = std::nullopt);
+    struct PlaceToWrite {
+        KeptWindow window;
+        WindowPlace place;
+    };
+    bool write(const LightingSettings &settings, bool everything, std::optional<PlaceToWrite> place = std::nullopt);
 
     QString m_filePath;
     LightingSettings m_known;
-    WindowPlace m_lampsWindowPlace;
+    std::array<WindowPlace, KeptWindowCount> m_places{};
     SettingsLoad m_lastLoad = SettingsLoad::Missing;
     SettingsSave m_lastSave = SettingsSave::Saved;
 };

@@ -27,9 +27,13 @@ LampChart::LampChart(QWidget *parent) : QWidget(parent)
     describe();
 }
 
-void LampChart::setBars(const QList<LampTypeFigures> &bars, int chosenType, QChar decimalSeparator)
+void LampChart::setBars(const QList<LampTypeFigures> &bars, int chosenType, QChar decimalSeparator,
+                        const QString &costBasis, const QString &costTitle)
 {
     m_bars = bars;
+    m_costBasis = costBasis;
+    m_costTitle = costTitle;
+    setToolTip(costBasis);
     m_chosenType = chosenType;
     m_separator = decimalSeparator;
     describe();
@@ -40,6 +44,9 @@ void LampChart::clear()
 {
     m_bars.clear();
     m_chosenType = -1;
+    m_costBasis.clear();
+    m_costTitle.clear();
+    setToolTip({});
     describe();
     update();
 }
@@ -68,6 +75,8 @@ void LampChart::describe()
         parts.append(text.arg(lampTypeName(bar.lampType), formatFixed(bar.watts, 0, m_separator),
                               formatFixed(bar.monthlyCost, 2, m_separator)));
     }
+    if (!m_costBasis.isEmpty())
+        parts.append(m_costBasis);
     setAccessibleDescription(parts.join(u"; "_s));
 }
 
@@ -92,7 +101,11 @@ void LampChart::paintEvent(QPaintEvent *)
     }
 
     Group watts{QCoreApplication::translate("LampsWindow", "Moc (W)"), {}, 0};
-    Group costs{QCoreApplication::translate("LampsWindow", "Koszt miesięczny (zł)"), {}, 2};
+    // A cost under a schedule or tariff says so in its title; the tool tip
+    // says more.
+    Group costs{m_costTitle.isEmpty() ? QCoreApplication::translate("LampsWindow", "Koszt miesięczny (zł)")
+                                      : m_costTitle,
+                {}, 2};
     for (const LampTypeFigures &bar : m_bars) {
         watts.values.append(bar.watts);
         costs.values.append(bar.monthlyCost);

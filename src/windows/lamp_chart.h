@@ -16,11 +16,16 @@ class LampChart : public QWidget {
 public:
     explicit LampChart(QWidget *parent = nullptr);
 
-    void setBars(const QList<LampTypeFigures> &bars, int chosenType, QChar decimalSeparator);
+    // `costBasis`: which day and tariff the costs are for, where they are
+    // not the old hours at one price, said after the figures; `costTitle`
+    // then names them over the cost bars.
+    void setBars(const QList<LampTypeFigures> &bars, int chosenType, QChar decimalSeparator,
+                 const QString &costBasis = {}, const QString &costTitle = {});
     void clear();
 
     const QList<LampTypeFigures> &bars() const { return m_bars; }
     int chosenType() const { return m_chosenType; }
+    const QString &costBasis() const { return m_costBasis; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,4 +45,6 @@ private:
     QList<LampTypeFigures> m_bars;
     int m_chosenType = -1;
     QChar m_separator = u',';
+    QString m_costBasis;
+    QString m_costTitle;
 };

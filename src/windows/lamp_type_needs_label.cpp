@@ -1,5 +1,6 @@
 #include "lamp_type_needs_label.h"
 
+#include "day_figures.h"
 #include "floor_advice.h"
 #include "shell.h"
 #include "tank_session.h"
@@ -42,8 +43,16 @@ void LampTypeNeedsLabel::refresh()
     }
     QStringList lines{tr("Wykres i „Ilość watów” według dawnej reguły (jak w oknie głównym). Z modelu światła "
                          "przy dnie, jedna lampa o domyślnej długości i kącie:")};
-    for (const LampTypeNeed &need : lampTypeNeeds(*m_session.calculation(), m_session.lighting(), figures.lighting.par))
+    for (LampTypeNeed need : lampTypeNeeds(*m_session.calculation(), m_session.lighting(), figures.lighting.par)) {
+        // Priced as the chart is: by the schedule and tariff where they are on.
+        if (figures.day.shown && need.physics.available) {
+            const std::optional<CostFigures> cost =
+                typeCostAt(figures.day, need.physics.setup.lampType, need.physics.wattsForFloor);
+            need.physics.monthlyCostForFloor = cost ? cost->monthCost : 0;
+            need.physics.yearlyCostForFloor = cost ? cost->yearCost : 0;
+        }
         lines.append(lampTypeNeedText(need, m_decimalSeparator));
+    }
     setAnnouncedText(this, lines.join(u'\n'));
     show();
 }

@@ -3,6 +3,7 @@
 #include "floor_map.h"
 #include "lamp_advisor_panel.h"
 #include "lamp_chart.h"
+#include "day_figures.h"
 #include "lamp_type_needs_label.h"
 #include "lamps_verdict.h"
 #include "lamp_description_dialog.h"
@@ -339,6 +340,16 @@ void LampsWindow::build()
         resultGrid->addWidget(*output.field, row, 1);
         nameAfterLabel(*output.field, label);
         ++row;
+        if (*output.field == m_eKosztRok) {
+            // Which day and tariff the costs are for, where they are not
+            // the old hours at one price; hidden otherwise.
+            m_labKosztWedlug = addCaption(panel2, "LabKosztWedlug", QString());
+            m_labKosztWedlug->setWordWrap(true);
+            m_labKosztWedlug->setAccessibleName(QCoreApplication::translate("LampsWindow", "Podstawa kosztów"));
+            m_labKosztWedlug->hide();
+            resultGrid->addWidget(m_labKosztWedlug, row, 0, 1, 2);
+            ++row;
+        }
     }
     QLabel *note = addCaption(panel2, "LabSzacunek",
                               QCoreApplication::translate("LampsWindow",
@@ -782,8 +793,16 @@ void LampsWindow::refresh()
 
     m_eRodzaj->setText(texts.lampType);
     m_eWaty->setText(texts.watts);
-    m_eKosztMies->setText(texts.monthlyCost);
-    m_eKosztRok->setText(texts.yearlyCost);
+    // The costs under the schedule and tariff where they are on, and which
+    // those are beside them; as they always were otherwise.
+    const LampsCostTexts costs = lampsCostTextsOf(figures, m_session->figures().day, settings, m_decimalSeparator);
+    m_eKosztMies->setText(costs.monthlyCost);
+    m_eKosztRok->setText(costs.yearlyCost);
+    m_labKosztWedlug->setText(costs.basis);
+    m_labKosztWedlug->setVisible(!costs.basis.isEmpty());
+    for (QWidget *field : {static_cast<QWidget *>(m_eKosztMies), static_cast<QWidget *>(m_eKosztRok),
+                           static_cast<QWidget *>(m_eKosztLamp)})
+        field->setAccessibleDescription(costs.basis);
     m_eLumeny->setText(texts.lumens);
     m_eLmLitr->setText(texts.lumensPerLitre.isEmpty() ? QString()
                                                     : texts.lumensPerLitre + u" – "_s + texts.lumensLevel);
@@ -804,10 +823,10 @@ void LampsWindow::refresh()
         showResultsPage(m_floorVerdict ? 1 : 0);
     }
     // What the lamps draw does not depend on the tank.
-    m_eKosztLamp->setText(userLampsCostText(userLampsCostOf(settings), m_decimalSeparator));
+    m_eKosztLamp->setText(costs.lampsCost);
 
     if (figures.available)
-        m_panelWykres->setBars(figures.comparison, figures.lampType, m_decimalSeparator);
+        m_panelWykres->setBars(costs.bars, figures.lampType, m_decimalSeparator, costs.basis, costs.chartCostTitle);
     else
         m_panelWykres->clear();
 

@@ -52,6 +52,8 @@ public:
     // as if the user had entered them.
     void useSettings(const LightingSettings &settings);
     const LightingFigures &figures() const;
+    // The session whose figures the window shows.
+    const TankSession &session() const { return *m_session; }
 
     // Shows the window beside the main window and brings it to the front.
     void showWindow();
@@ -154,6 +156,7 @@ private:
     QLineEdit *m_eWaty = nullptr;
     QLineEdit *m_eKosztMies = nullptr;
     QLineEdit *m_eKosztRok = nullptr;
+    QLabel *m_labKosztWedlug = nullptr;
     QLineEdit *m_eLumeny = nullptr;
     QLineEdit *m_eLmLitr = nullptr;
     QLineEdit *m_ePAR = nullptr;

@@ -5,6 +5,8 @@
 #include "light_schedule.h"
 #include "readable_colours.h"
 #include "schedule_curve.h"
+#include "screen_place.h"
+#include "settings_store.h"
 #include "shell.h"
 #include "tank_session.h"
 #include "tariff.h"
@@ -20,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +122,11 @@ ScheduleWindow::ScheduleWindow(TankSession &session, QWidget *owner)
     refresh();
     connectGuarded(m_session, &TankSession::changed, this, [this] { refresh(); });
     connectGuarded(m_session, &TankSession::lightingChanged, this, [this] { showSettings(); });
+    // A window still open when the program ends is left where it stands.
+    connectGuarded(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (isVisible())
+            rememberPlace();
+    });
 }
 
 void ScheduleWindow::build()
@@ -132,6 +140,7 @@ void ScheduleWindow::build()
     scroll->setWidgetResizable(true);
     outer->addWidget(scroll);
     auto *page = new QWidget;
+    m_page = page;
     page->setObjectName(u"PanelHarmonogram"_s);
     scroll->setWidget(page);
     connect(qApp, &QApplication::focusChanged, scroll, [scroll, page](QWidget *, QWidget *now) {
@@ -362,9 +371,45 @@ void ScheduleWindow::setUpKeyboard()
 
 void ScheduleWindow::showWindow()
 {
+    if (!m_measured) {
+        m_measured = true;
+        // The whole page, unless the screen is smaller; then it scrolls.
+        resize(m_page->sizeHint());
+    }
+    if (!isVisible()) {
+        // A platform that knows its frames before the window is mapped tells
+        // them once the window exists.
+        winId();
+        fitToFreeArea(this);
+        const WindowPlace left = m_session->settingsStore().windowPlace(KeptWindow::Schedule);
+        if (left.known && wholeOnAScreen(frameAt(this, {left.x, left.y})))
+            moveFrameTo(this, {left.x, left.y});
+        else
+            placeBesideOwner(this);
+    }
     show();
     raise();
     activateWindow();
+}
+
+void ScheduleWindow::rememberPlace()
+{
+    const WindowPlace now{true, pos().x(), pos().y()};
+    LightingSettingsStore &store = m_session->settingsStore();
+    if (now == store.windowPlace(KeptWindow::Schedule))
+        return;
+    // The window is going out of sight: a save that fails has nowhere to be
+    // told, and costs no more than the place in the next run.
+    store.saveWindowPlace(KeptWindow::Schedule, now);
+}
+
+void ScheduleWindow::hideEvent(QHideEvent *event)
+{
+    // Where the keeper left the window is where it opens next time, also in
+    // the next run. A minimised desktop says nothing of that.
+    if (!event->spontaneous())
+        runGuarded([this] { rememberPlace(); });
+    QWidget::hideEvent(event);
 }
 
 void ScheduleWindow::showSettings()

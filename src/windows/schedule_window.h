@@ -47,8 +47,13 @@ public:
     // message and nothing changed.
     void loadHourlyPricesFrom(const QString &path);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void build();
+    // Keeps where the window stands in the settings file, for the next opening.
+    void rememberPlace();
     void setUpKeyboard();
     void showSettings();
     void refresh();
@@ -58,6 +63,8 @@ private:
     TankSession *m_session = nullptr;
     QChar m_decimalSeparator;
     bool m_showing = false;
+    bool m_measured = false;
+    QWidget *m_page = nullptr;
 
     QComboBox *m_cbHarmonogram = nullptr;
     QTableWidget *m_listHarmonogram = nullptr;

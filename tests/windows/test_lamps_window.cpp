@@ -4,6 +4,7 @@
 // in its settings file and gives its chart the figures of the calculation.
 // Its status line tells what the last load or save of that file met.
 
+#include "day_figures.h"
 #include "floor_advice.h"
 #include "lamp_chart.h"
 #include "lamps_window.h"
@@ -11,6 +12,8 @@
 #include "readable_colours.h"
 #include "settings_file_support.h"
 #include "shell.h"
+#include "tank_session.h"
+#include "tariff.h"
 #include "worked_case.h"
 
 #include <QAccessible>
@@ -632,6 +635,125 @@ private slots:
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(label);
         QCOMPARE(reader->text(QAccessible::Description), label->text());
         QCOMPARE(reader->text(QAccessible::Name), u"Ocena lamp"_s);
+    }
+
+    // The costs of "Lampy i koszty" under the schedule and tariff: the
+    // session's day figures, priced here again over the year from the
+    // session's first day, with the hours and tariff said beside them; the
+    // report says the same. The schedule off under G11 leaves every text as
+    // it always was, and so does the old day of 12 hours written as a
+    // schedule, dimmer and all, but for the line that says so.
+    void costsFollowTheScheduleAndTariff_data()
+    {
+        QTest::addColumn<bool>("scheduleOn");
+        QTest::addColumn<int>("tariff");
+        QTest::addColumn<bool>("siesta"); // the keeper's siesta day, else 12 hours from 10:00
+        QTest::addColumn<bool>("oldTexts");
+        QTest::newRow("off, G11") << false << int(TariffKind::G11) << false << true;
+        QTest::newRow("on, old hours, G11") << true << int(TariffKind::G11) << false << true;
+        QTest::newRow("on, siesta, G11") << true << int(TariffKind::G11) << true << false;
+        QTest::newRow("off, G12") << false << int(TariffKind::G12) << false << false;
+        QTest::newRow("on, siesta, G12") << true << int(TariffKind::G12) << true << false;
+        QTest::newRow("on, siesta, G13") << true << int(TariffKind::G13) << true << false;
+    }
+    void costsFollowTheScheduleAndTariff()
+    {
+        QFETCH(bool, scheduleOn);
+        QFETCH(int, tariff);
+        QFETCH(bool, siesta);
+        QFETCH(bool, oldTexts);
+
+        const TankCalculation calculation = calculatedCaseA(LedLamps);
+        LightingSettings settings;
+        settings.pricePerKwh = 0.83L;
+        settings.dimmerPercent = 50;
+        settings.lamps = {{LedLamps, 40, 0}, {FluorescentTubes, 24, 0}};
+        settings.scheduleOn = scheduleOn;
+        settings.schedule = siesta ? presetSchedule(SchedulePreset::Siesta, DayShape{9 * 60, 8, 30, 2, 5, 2})
+                                   : presetSchedule(SchedulePreset::Constant, DayShape{7 * 60, 12, 0, 0, 5, 0});
+        settings.tariff = defaultTariff(TariffKind(tariff), settings.pricePerKwh);
+        m_form->useSettings(settings);
+        m_form->followCalculation(calculation);
+
+        const LightingFigures old = calculateLighting(calculation, settings);
+        const QString oldMonth = formatFixed(old.monthlyCost, 2, u',');
+        const QString oldYear = formatFixed(old.yearlyCost, 2, u',');
+        const QString oldLamps = userLampsCostText(userLampsCostOf(settings), u',');
+        const DayFigures &day = m_form->session().figures().day;
+        auto *basis = control<QLabel>(u"LabKosztWedlug"_s);
+        if (oldTexts) {
+            QCOMPARE(text("EKosztMies"), oldMonth);
+            QCOMPARE(text("EKosztRok"), oldYear);
+            QCOMPARE(text("EKosztLamp"), oldLamps);
+            QCOMPARE(text("EKosztLamp"), u"44 W – 13,15 zł miesięcznie, 159,96 zł rocznie"_s);
+        }
+        if (!scheduleOn && tariff == int(TariffKind::G11)) {
+            QVERIFY(!day.shown);
+            QVERIFY(basis->isHidden());
+            QCOMPARE(chart()->bars(), old.comparison);
+            QVERIFY(control<QLineEdit>(u"EKosztMies"_s)->accessibleDescription().isEmpty());
+            return;
+        }
+
+        // Priced here from the needed watts and the lamps, not from the
+        // session's figures.
+        QVERIFY(day.shown && day.costed && day.needed);
+        const QDate from = m_form->session().today();
+        const LightSchedule runs = scheduleOn ? settings.schedule
+                                              : presetSchedule(SchedulePreset::Constant,
+                                                               DayShape{DefaultDayStart, settings.hoursPerDay, 0, 0, 5, 0});
+        const Tariff prices = effectiveTariff(settings);
+        const CostFigures needed = costFigures(lampTypeLoad(LedLamps, old.watts), runs, prices, from);
+        const CostFigures lamps = costFigures({40 * 0.5 + 24, 40 * 0.5}, runs, prices, from);
+        QCOMPARE(text("EKosztMies"), costTextOf(needed.monthCost, u','));
+        QCOMPARE(text("EKosztRok"), costTextOf(needed.yearCost, u','));
+        QCOMPARE(text("EKosztMies"), costTextOf(day.needed->monthCost, u','));
+        QCOMPARE(text("EKosztRok"), costTextOf(day.needed->yearCost, u','));
+        QCOMPARE(text("EKosztLamp"), u"44 W – %1 zł miesięcznie, %2 zł rocznie"_s.arg(
+                                         costTextOf(lamps.monthCost, u','), costTextOf(lamps.yearCost, u',')));
+        if (!oldTexts) {
+            QVERIFY(text("EKosztRok") != oldYear);
+            QVERIFY(text("EKosztLamp") != oldLamps);
+        }
+        // Each bar of the chart, priced by the same day.
+        QCOMPARE(chart()->bars().size(), old.comparison.size());
+        for (qsizetype i = 0; i < old.comparison.size(); ++i) {
+            const LampTypeFigures &bar = chart()->bars().at(i);
+            QCOMPARE(bar.watts, old.comparison.at(i).watts);
+            QCOMPARE(bar.monthlyCost,
+                     costFigures(lampTypeLoad(bar.lampType, bar.watts), runs, prices, from).monthCost);
+        }
+
+        // And each type's one lamp by the floor model under the chart.
+        QTest::mouseClick(control<QToolButton>(u"SBWykres"_s), Qt::LeftButton);
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, settings, old.par);
+        QCOMPARE(needs.back().physics.setup.lampType, LedLamps);
+        QVERIFY(needs.back().physics.available);
+        const CostFigures oneLamp = costFigures(lampTypeLoad(LedLamps, needs.back().physics.wattsForFloor), runs,
+                                                prices, from);
+        const QString ledLine = control<QLabel>(u"LabPotrzebaLamp"_s)->text().split(u'\n').back();
+        QVERIFY2(ledLine.contains(u" – %1 zł miesięcznie, %2 zł rocznie;"_s.arg(costTextOf(oneLamp.monthCost, u','),
+                                                                               costTextOf(oneLamp.yearCost, u','))),
+                 qPrintable(ledLine));
+
+        // Beside them, which hours and tariff; for screen readers too.
+        QVERIFY(!basis->isHidden());
+        QVERIFY2(basis->text().contains(tariffName(TariffKind(tariff))), qPrintable(basis->text()));
+        QCOMPARE(basis->text().contains(u"harmonogramu"_s), scheduleOn);
+        for (const char *field : {"EKosztMies", "EKosztRok", "EKosztLamp"})
+            QCOMPARE(control<QLineEdit>(QLatin1String(field))->accessibleDescription(), basis->text());
+        QVERIFY(chart()->accessibleDescription().endsWith(basis->text()));
+
+        // The report and the clipboard say what the window says.
+        const std::optional<TankReport> report = m_form->session().report({}, QDate(2026, 12, 17), u',');
+        QVERIFY(report);
+        const QString plain = tankReportText(*report);
+        for (const QString &line : {u"Koszt miesięczny: %1 zł [%2]"_s.arg(text("EKosztMies"), basis->text()),
+                                    u"Koszt roczny: %1 zł [%2]"_s.arg(text("EKosztRok"), basis->text()),
+                                    u"Moc i koszt Twoich lamp: %1 [%2]"_s.arg(text("EKosztLamp"), basis->text())})
+            QVERIFY2(plain.contains(line), qPrintable(line + u"\n in \n"_s + plain));
+        for (qsizetype i = 0; i < report->comparison.size(); ++i)
+            QCOMPARE(report->comparison.at(i).monthlyCost, chart()->bars().at(i).monthlyCost);
     }
 
     // The window opens where the user last left it, also after a restart,

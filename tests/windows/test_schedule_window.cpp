@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -233,6 +234,43 @@ private slots:
         }
         QApplication::setPalette(light);
         QVERIFY2(checked > 20, qPrintable(QString::number(checked)));
+    }
+
+    // The window opens where the keeper last left it, also in the next run,
+    // as long as that place is still wholly on a screen; its place is its
+    // own, not the lamps window's.
+    void opensWhereItWasLeft_data()
+    {
+        QTest::addColumn<QPoint>("left");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on the screen") << QPoint(0, 11) << true;
+        QTest::newRow("off the screen") << QPoint(5000, 4000) << false;
+        QTest::newRow("partly off") << QPoint(-200, 10) << false;
+    }
+    void opensWhereItWasLeft()
+    {
+        QFETCH(QPoint, left);
+        QFETCH(bool, kept);
+        m_form->move(left);
+        control<QToolButton>("SBZamknij")->click();
+        QVERIFY(!m_form->isVisible());
+        LightingSettingsStore file(settingsPath());
+        file.load();
+        QCOMPARE(file.windowPlace(KeptWindow::Schedule), (WindowPlace{true, left.x(), left.y()}));
+        QVERIFY(!file.lampsWindowPlace().known);
+
+        // Shown again in this run, and in the next.
+        m_form->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QCOMPARE(m_form->pos() == left, kept);
+        m_form->hide();
+        m_form.reset();
+        m_session = std::make_unique<TankSession>(std::make_unique<LightingSettingsStore>(settingsPath()));
+        m_form = std::make_unique<ScheduleWindow>(*m_session, nullptr);
+        m_form->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QVERIFY(m_form->screen()->availableGeometry().contains(m_form->frameGeometry()));
+        QCOMPARE(m_form->pos() == left, kept);
     }
 
     void theLampsWindowOpensIt()

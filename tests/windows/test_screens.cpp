@@ -5,7 +5,9 @@
 
 #include "window_test_support.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -95,6 +97,38 @@ private slots:
             return qint64(common.width()) * common.height();
         };
         QVERIFY(covered(lampsFrame) <= covered(centred));
+
+        // "Harmonogram i taryfa", opened from the lamps window: inside the
+        // free area, and on a netbook's screen or at 150 % never scrolled
+        // sideways; a zoned tariff shows all its fields.
+        QWidget *schedule = nullptr;
+        openShown(lamps, "SBHarmonogram", "FormHarmonogram", &schedule);
+        auto *tariff = control<QComboBox>(schedule, "CBTaryfa");
+        tariff->setCurrentIndex(3);
+        emit tariff->activated(3);
+        QCoreApplication::processEvents();
+        QVERIFY2(freeArea().contains(schedule->frameGeometry()), "schedule window");
+        const auto *scroll = schedule->findChild<QScrollArea *>(u"ScrollHarmonogram"_s);
+        QVERIFY(scroll);
+        const QWidget *page = scroll->widget();
+        qInfo("schedule window %dx%d, page %dx%d, at least %dx%d", schedule->width(), schedule->height(),
+              page->sizeHint().width(), page->sizeHint().height(), page->minimumSizeHint().width(),
+              page->minimumSizeHint().height());
+        // A netbook's screen, and 1366 × 768 at 150 %, the narrowest here
+        // but the bare 800 × 800 one.
+        if (freeArea().width() >= 900) {
+            QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), "schedule window scrolls sideways");
+            QVERIFY2(scroll->viewport()->width() >= page->width(), "schedule window wider than its view");
+        }
+        QVERIFY2(page->width() >= page->minimumSizeHint().width(), "schedule window cut on the right");
+        // Under G13 the lamps window says under its costs which tariff they
+        // are for, and still fits a netbook's screen whole.
+        QVERIFY(control<QLabel>(lamps, "LabKosztWedlug")->isVisible());
+        QCoreApplication::processEvents();
+        if (freeArea().width() >= 1024 && freeArea().height() >= 600)
+            QVERIFY2(!scrollsNow(lamps), "lamps window scrolls with the tariff's line");
+        click(schedule, "SBZamknij");
+        QVERIFY(!schedule->isVisible());
         click(lamps, "SBPowrot");
 
         for (const auto &[button, name] : {std::pair{"SBDopiszRosl", "Form2"}, std::pair{"SBOpcje", "Form3"},
