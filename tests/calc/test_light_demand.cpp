@@ -110,6 +110,7 @@ private slots:
     void conversionFailureOrder_data();
     void conversionFailureOrder();
     void failuresLeaveSelectionAsDescribed();
+    void fieldsReadOnceToNumbers();
     void calculationOnlyReportsFindings_data();
     void calculationOnlyReportsFindings();
 
@@ -601,6 +602,44 @@ void TestLightDemand::failuresLeaveSelectionAsDescribed()
     input.lengthText = u"abc"_s;
     const LightDemandResult first = calculateLightDemand(input, selection, u',');
     QCOMPARE(first.status, LightDemandStatus::AverageUndefined);
+}
+
+// The texts are read once: the typed input holds what the conversion made
+// of them and the choices as given, and calculating it is calculating the
+// fields.
+void TestLightDemand::fieldsReadOnceToNumbers()
+{
+    LightDemandFields fields = caseA();
+    fields.lengthText = u"  120"_s;
+    fields.widthText = u"+45"_s;
+    fields.tankHeightText = u"-2147483648"_s;
+    fields.lampHeightText = u"007"_s;
+    fields.lampType = HqiLamps;
+    fields.coverGlass = CoverGlass::NoGlass;
+    fields.luxOption = LuxOption::LeastDemanding;
+    fields.clarityIndex = 4;
+    const LightDemandReading reading = readLightDemandFields(fields);
+    QVERIFY(reading.problems.isEmpty());
+    QVERIFY(!reading.notAWholeNumber);
+    const LightDemandInput &input = reading.input;
+    QCOMPARE(input.lengthCm, 120);
+    QCOMPARE(input.widthCm, 45);
+    QCOMPARE(input.tankHeightCm, std::numeric_limits<std::int32_t>::min());
+    QCOMPARE(input.lampHeightCm, 7);
+    QCOMPARE(input.lampType, int{HqiLamps});
+    QCOMPARE(input.coverGlass, CoverGlass::NoGlass);
+    QCOMPARE(input.luxOption, LuxOption::LeastDemanding);
+    QCOMPARE(input.clarityIndex, 4);
+
+    const PlantSelection selection = selectionOf({400, 1500});
+    QVERIFY(!refusalOf(reading, selection));
+    const LightDemandResult typed = calculateLightDemand(input, selection, u',');
+    const LightDemandResult read = calculateLightDemand(fields, selection, u',');
+    QCOMPARE(typed.status, LightDemandStatus::Calculated);
+    QCOMPARE(read.wattsText, typed.wattsText);
+    QCOMPARE(read.costText, typed.costText);
+    QCOMPARE(read.plantNameText, u"Roślina 1"_s);
+    QCOMPARE(read.tankHeight, input.tankHeightCm);
 }
 
 // What a calculation finds reaches the selection only through its findings,
