@@ -25,12 +25,10 @@ namespace {
 TankCalculation benchTank(int lampHeightCm)
 {
     LightDemandInput input;
-    input.lengthText = u"200"_s;
-    input.widthText = u"60"_s;
-    input.tankHeightText = u"60"_s;
-    input.lampHeightText = QString::number(lampHeightCm);
-    input.clarityText = u"krystalicznie czysta"_s;
-    input.plantText = u"Roślina"_s;
+    input.lengthCm = 200;
+    input.widthCm = 60;
+    input.tankHeightCm = 60;
+    input.lampHeightCm = lampHeightCm;
     input.lampType = LedLamps;
     PlantSelection selection;
     selection.selectedNames[0] = u"Roślina"_s;

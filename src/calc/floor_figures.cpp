@@ -20,7 +20,7 @@ FloorLightInput floorLightInputOf(const TankCalculation &calculation, const Ligh
     model.widthM = result.width / 100.0;
     model.depthM = result.tankHeight / 100.0;
     model.lampHeightM = std::max(0, result.lampHeight) / 100.0;
-    model.coverGlass = input.coverGlass == GlassPresent;
+    model.coverGlass = input.coverGlass == CoverGlass::GlassPresent;
     // The old rule's clarity factor is what the watts grow by; read as the
     // loss over half a metre of water, the light left there is its inverse.
     model.clarityFactor = 1.0 / clarityFactor(input.clarityIndex);

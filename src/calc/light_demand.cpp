@@ -86,10 +86,10 @@ double clarityFactor(int clarityIndex)
     return lookUpIndex(table, clarityIndex);
 }
 
-double coverGlassFactor(int coverGlass)
+double coverGlassFactor(CoverGlass coverGlass)
 {
     static constexpr double table[] = {0.95, 1.0};
-    return lookUpIndex(table, coverGlass);
+    return lookUpIndex(table, static_cast<int>(coverGlass));
 }
 
 double lampHeightFactor(int lampType, std::int32_t lampHeightCm)
@@ -107,7 +107,7 @@ double tankHeightFactor(std::int32_t tankHeightCm)
     return lookUpHeight(TankRows, TankBeyond, tankHeightCm);
 }
 
-QList<InputProblem> checkLightDemandInputs(const LightDemandInput &input)
+QList<InputProblem> checkLightDemandInputs(const LightDemandFields &input)
 {
     QList<InputProblem> problems;
     // Only a text without any character counts as missing: blanks are left
@@ -139,9 +139,56 @@ QList<InputProblem> checkLightDemandInputs(const LightDemandInput &input)
     return problems;
 }
 
-double selectLuxFigure(int luxOption, const PlantSelection &selection, LuxFindings &findings)
+LightDemandReading readLightDemandFields(const LightDemandFields &fields)
 {
-    if (luxOption == LeastDemanding) {
+    LightDemandReading reading;
+    reading.problems = checkLightDemandInputs(fields);
+    LightDemandInput &input = reading.input;
+    input.lampType = fields.lampType;
+    input.coverGlass = fields.coverGlass;
+    input.luxOption = fields.luxOption;
+    input.clarityIndex = fields.clarityIndex;
+    if (!reading.problems.isEmpty())
+        return reading;
+    // The order in which the old calculation converted them: only the first
+    // that fails is named.
+    try {
+        input.lampHeightCm = textToInteger(fields.lampHeightText);
+        input.tankHeightCm = textToInteger(fields.tankHeightText);
+        input.lengthCm = textToInteger(fields.lengthText);
+        input.widthCm = textToInteger(fields.widthText);
+    } catch (const Failure &failure) {
+        reading.notAWholeNumber = failure.text();
+    }
+    return reading;
+}
+
+std::optional<LightDemandResult> refusalOf(const LightDemandReading &reading, const PlantSelection &selection)
+{
+    LightDemandResult result;
+    if (!reading.problems.isEmpty()) {
+        result.status = LightDemandStatus::InputMissing;
+        result.problems = reading.problems;
+        return result;
+    }
+    if (!reading.notAWholeNumber)
+        return std::nullopt;
+    try {
+        selectLuxFigure(reading.input.luxOption, selection, result.findings);
+    } catch (const Failure &failure) {
+        result.status = LightDemandStatus::AverageUndefined;
+        result.errorText = failure.text();
+        return result;
+    }
+    result.plantNameText = result.findings.resultPlantName.value_or(selection.resultPlantName);
+    result.status = LightDemandStatus::NotAWholeNumber;
+    result.errorText = *reading.notAWholeNumber;
+    return result;
+}
+
+double selectLuxFigure(LuxOption luxOption, const PlantSelection &selection, LuxFindings &findings)
+{
+    if (luxOption == LuxOption::LeastDemanding) {
         std::int32_t least = 9000;
         for (int slot = 0; slot < PlantSelection::SlotCount; ++slot) {
             const std::int32_t lux = selection.selectedLux[static_cast<std::size_t>(slot)];
@@ -153,7 +200,7 @@ double selectLuxFigure(int luxOption, const PlantSelection &selection, LuxFindin
         return least;
     }
 
-    if (luxOption == Averaged) {
+    if (luxOption == LuxOption::Averaged) {
         findings.resultPlantName = QCoreApplication::translate("LightDemand", "Wartości uśrednione");
         // Thirty 32-bit values cannot overflow a 64-bit sum.
         std::int64_t sum = 0;
@@ -225,12 +272,6 @@ LightDemandResult calculateLightDemand(const LightDemandInput &input, const Plan
                                        QChar decimalSeparator)
 {
     LightDemandResult result;
-    result.problems = checkLightDemandInputs(input);
-    if (!result.problems.isEmpty()) {
-        result.status = LightDemandStatus::InputMissing;
-        return result;
-    }
-
     double luxFigure = 0;
     try {
         luxFigure = selectLuxFigure(input.luxOption, selection, result.findings);
@@ -241,27 +282,13 @@ LightDemandResult calculateLightDemand(const LightDemandInput &input, const Plan
     }
     result.plantNameText = result.findings.resultPlantName.value_or(selection.resultPlantName);
 
-    std::int32_t lampHeight = 0;
-    std::int32_t tankHeight = 0;
-    std::int32_t length = 0;
-    std::int32_t width = 0;
-    try {
-        lampHeight = textToInteger(input.lampHeightText);
-        tankHeight = textToInteger(input.tankHeightText);
-        length = textToInteger(input.lengthText);
-        width = textToInteger(input.widthText);
-    } catch (const Failure &failure) {
-        result.status = LightDemandStatus::NotAWholeNumber;
-        result.errorText = failure.text();
-        return result;
-    }
-    result.lampHeight = lampHeight;
-    result.tankHeight = tankHeight;
-    result.length = length;
-    result.width = width;
+    result.lampHeight = input.lampHeightCm;
+    result.tankHeight = input.tankHeightCm;
+    result.length = input.lengthCm;
+    result.width = input.widthCm;
 
     // Two typed 32-bit dimensions can multiply past 32 bits; 64 bits hold any pair.
-    const std::int64_t areaCm2 = std::int64_t{length} * width;
+    const std::int64_t areaCm2 = std::int64_t{input.lengthCm} * input.widthCm;
     result.luxFigure = luxFigure;
     result.tankArea = static_cast<double>(static_cast<long double>(areaCm2) / 10000);
     // The other lamp types are compared through the same function.
@@ -274,4 +301,13 @@ LightDemandResult calculateLightDemand(const LightDemandInput &input, const Plan
     result.wattsText = wattsTextOf(watts, decimalSeparator);
     result.costText = costTextOf(result.monthlyCost, decimalSeparator);
     return result;
+}
+
+LightDemandResult calculateLightDemand(const LightDemandFields &fields, const PlantSelection &selection,
+                                       QChar decimalSeparator)
+{
+    const LightDemandReading reading = readLightDemandFields(fields);
+    if (std::optional<LightDemandResult> refused = refusalOf(reading, selection))
+        return *refused;
+    return calculateLightDemand(reading.input, selection, decimalSeparator);
 }

@@ -21,11 +21,11 @@ struct Text {
 
 constexpr qsizetype MaxPlantNameLength = 60;
 
-QString luxOptionText(int luxOption)
+QString luxOptionText(LuxOption luxOption)
 {
     switch (luxOption) {
-    case LeastDemanding: return Text::tr("dla rośliny najmniej światłolubnej");
-    case Averaged: return Text::tr("uśrednione dla wybranych roślin");
+    case LuxOption::LeastDemanding: return Text::tr("dla rośliny najmniej światłolubnej");
+    case LuxOption::Averaged: return Text::tr("uśrednione dla wybranych roślin");
     default: return Text::tr("dla rośliny najbardziej światłolubnej");
     }
 }
@@ -66,10 +66,10 @@ public:
             tank.rows.append({Text::tr("Pojemność"), Text::tr("%1 l").arg(number(*figures.litres, 0)),
                               Text::tr("długość × szerokość × wysokość")});
         }
-        tank.rows.append({Text::tr("Przejrzystość wody"), trimmedText(demand.clarityText), {}});
+        tank.rows.append({Text::tr("Przejrzystość wody"), trimmedText(m_in.clarityText), {}});
         tank.rows.append({Text::tr("Rodzaj oświetlenia"), lampTypeName(demand.lampType), {}});
-        tank.rows.append(
-            {Text::tr("Szyby nakrywowe"), demand.coverGlass == GlassPresent ? Text::tr("tak") : Text::tr("nie"), {}});
+        const bool glass = demand.coverGlass == CoverGlass::GlassPresent;
+        tank.rows.append({Text::tr("Szyby nakrywowe"), glass ? Text::tr("tak") : Text::tr("nie"), {}});
         tank.rows.append({Text::tr("Wysokość światła nad akwarium"), Text::tr("%1 cm").arg(result.lampHeight), {}});
         tank.rows.append({Text::tr("Obliczenia"), luxOptionText(demand.luxOption), {}});
         report.sections.append(tank);

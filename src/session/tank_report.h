@@ -75,6 +75,8 @@ struct TankReport {
 // out from it with the settings and lamps, and the plants chosen for it.
 struct TankReportInput {
     TankCalculation calculation;
+    // The water's clarity as the main window named it when it calculated.
+    QString clarityText;
     TankFigures figures;
     PlantSelection plants;
     LightingSettings lighting;

@@ -56,6 +56,7 @@ void TankSession::setCalculation(const TankCalculation &calculation, const Plant
     }
     m_calculation = calculation;
     m_plants = plants;
+    m_calculatedClarity = inputs.clarityText;
     update();
 }
 
@@ -69,10 +70,41 @@ LightDemandResult TankSession::calculate(const LightDemandInput &input, const Pl
     return result;
 }
 
+LightDemandResult TankSession::openInputs(const TankInputs &inputs, const PlantSelection &plants, int clarityIndex,
+                                          QChar decimalSeparator)
+{
+    LightDemandFields fields;
+    fields.lengthText = inputs.lengthText;
+    fields.widthText = inputs.widthText;
+    fields.tankHeightText = inputs.heightText;
+    fields.lampHeightText = inputs.lampHeightText;
+    fields.clarityText = inputs.clarityText;
+    // The pick box shows the last plant picked; only whether there is one counts.
+    fields.plantText = inputs.plantLines.isEmpty() ? QString() : inputs.plantLines.constLast();
+    fields.lampType = inputs.lampType;
+    fields.coverGlass = inputs.coverGlass;
+    fields.luxOption = inputs.luxOption;
+    fields.clarityIndex = clarityIndex;
+
+    const LightDemandReading reading = readLightDemandFields(fields);
+    if (std::optional<LightDemandResult> refused = refusalOf(reading, plants)) {
+        m_inputs = inputs;
+        clearCalculation();
+        return *refused;
+    }
+    const LightDemandResult result = calculate(reading.input, plants, inputs, decimalSeparator);
+    if (result.status != LightDemandStatus::Calculated) {
+        m_inputs = inputs;
+        clearCalculation();
+    }
+    return result;
+}
+
 void TankSession::clearCalculation()
 {
     m_calculation.reset();
     m_plants = {};
+    m_calculatedClarity.clear();
     update();
 }
 
@@ -108,6 +140,7 @@ std::optional<TankReport> TankSession::report(const QString &tankName, const QDa
         return std::nullopt;
     TankReportInput input;
     input.calculation = *m_calculation;
+    input.clarityText = m_calculatedClarity;
     input.figures = m_figures;
     input.plants = m_plants;
     input.lighting = m_lighting;

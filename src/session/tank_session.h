@@ -54,12 +54,19 @@ public:
     void setCalculation(const TankCalculation &calculation, const PlantSelection &plants, const TankInputs &inputs);
     void clearCalculation();
 
-    // "Wylicz": the old rule worked out for the inputs and plants given, priced
+    // "Wylicz": the old rule worked out for the input and plants given, priced
     // with the session's settings. A result becomes the calculation on show,
     // with the inputs it was made from; any other leaves the one on show as it
     // is, and the window says what stopped it.
     LightDemandResult calculate(const LightDemandInput &input, const PlantSelection &plants,
                                 const TankInputs &inputs, QChar decimalSeparator);
+    // A kept tank brought back: its inputs become the session's, read as
+    // "Wylicz" reads the main window's fields (the clarity by its position
+    // `clarityIndex`, the plants as `plants` holds them), and calculated
+    // with the session's settings. Whatever stops the calculation leaves
+    // none on show; the result says what, for the window to show.
+    LightDemandResult openInputs(const TankInputs &inputs, const PlantSelection &plants, int clarityIndex,
+                                 QChar decimalSeparator);
 
     // The tank's inputs as the keeper left them, as a kept tank holds them.
     const TankInputs &inputs() const { return m_inputs; }
@@ -100,6 +107,8 @@ private:
     LightingSettings m_lighting;
     std::optional<TankCalculation> m_calculation;
     PlantSelection m_plants;
+    // The clarity the calculation on show was made for, as the report names it.
+    QString m_calculatedClarity;
     TankInputs m_inputs;
     TankMeter m_meter;
     TankFigures m_figures;

@@ -21,8 +21,8 @@ struct TankInputs {
     QString clarityText;
     int lampType = FluorescentTubes;
     QString lampHeightText;
-    int coverGlass = GlassPresent;
-    int luxOption = MostDemanding;
+    CoverGlass coverGlass = CoverGlass::GlassPresent;
+    LuxOption luxOption = LuxOption::MostDemanding;
     QStringList plantLines;
     bool operator==(const TankInputs &) const = default;
 };

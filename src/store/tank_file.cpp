@@ -30,14 +30,14 @@ constexpr std::array<std::pair<int, QLatin1StringView>, 4> LampTypeKeys = {{
     {HqiLamps, "hqi"_L1},
     {LedLamps, "led"_L1},
 }};
-constexpr std::array<std::pair<int, QLatin1StringView>, 3> OptionKeys = {{
-    {MostDemanding, "mostDemanding"_L1},
-    {LeastDemanding, "leastDemanding"_L1},
-    {Averaged, "averaged"_L1},
+constexpr std::array<std::pair<LuxOption, QLatin1StringView>, 3> OptionKeys = {{
+    {LuxOption::MostDemanding, "mostDemanding"_L1},
+    {LuxOption::LeastDemanding, "leastDemanding"_L1},
+    {LuxOption::Averaged, "averaged"_L1},
 }};
 
-template <std::size_t N>
-QString keyOf(const std::array<std::pair<int, QLatin1StringView>, N> &keys, int value)
+template <typename Value, std::size_t N>
+QString keyOf(const std::array<std::pair<Value, QLatin1StringView>, N> &keys, Value value)
 {
     for (const auto &[number, key] : keys)
         if (number == value)
@@ -45,8 +45,8 @@ QString keyOf(const std::array<std::pair<int, QLatin1StringView>, N> &keys, int 
     return {};
 }
 
-template <std::size_t N>
-std::optional<int> valueOf(const std::array<std::pair<int, QLatin1StringView>, N> &keys, const QJsonValue &text)
+template <typename Value, std::size_t N>
+std::optional<Value> valueOf(const std::array<std::pair<Value, QLatin1StringView>, N> &keys, const QJsonValue &text)
 {
     for (const auto &[number, key] : keys)
         if (text.toString() == key)
@@ -231,20 +231,20 @@ QJsonObject tankObject(const TankInputs &inputs)
         {"clarity"_L1, inputs.clarityText},
         {"lampType"_L1, keyOf(LampTypeKeys, inputs.lampType)},
         {"lampHeightCm"_L1, inputs.lampHeightText},
-        {"coverGlass"_L1, inputs.coverGlass == GlassPresent},
+        {"coverGlass"_L1, inputs.coverGlass == CoverGlass::GlassPresent},
         {"option"_L1, keyOf(OptionKeys, inputs.luxOption)},
         {"plants"_L1, QJsonArray::fromStringList(inputs.plantLines)},
     };
 }
 
-template <std::size_t N>
+template <typename Value, std::size_t N>
 void readChoice(const QJsonObject &object, QLatin1StringView key,
-                const std::array<std::pair<int, QLatin1StringView>, N> &keys, int &into, const QString &field,
+                const std::array<std::pair<Value, QLatin1StringView>, N> &keys, Value &into, const QString &field,
                 Refusals &refusals)
 {
     if (!object.contains(key))
         return;
-    if (const std::optional<int> value = valueOf(keys, object.value(key)))
+    if (const std::optional<Value> value = valueOf(keys, object.value(key)))
         into = *value;
     else
         refusals.add(field, object.value(key));
@@ -262,7 +262,7 @@ TankInputs inputsOf(const QJsonObject &object, Refusals &refusals)
     inputs.lampHeightText = sizeText(object, "lampHeightCm"_L1,
                                      QCoreApplication::translate("TankFile", "wysokość światła nad akwarium"), refusals);
     if (const QJsonValue glass = object.value("coverGlass"_L1); glass.isBool())
-        inputs.coverGlass = glass.toBool() ? GlassPresent : NoGlass;
+        inputs.coverGlass = glass.toBool() ? CoverGlass::GlassPresent : CoverGlass::NoGlass;
     else if (object.contains("coverGlass"_L1))
         refusals.add(QCoreApplication::translate("TankFile", "szyby nakrywowe"), glass);
     readChoice(object, "option"_L1, OptionKeys, inputs.luxOption, QCoreApplication::translate("TankFile", "opcja"),

@@ -71,18 +71,15 @@ public:
         };
         // The kept settings and inputs go straight into the session (the
         // settings into the settings file too), the settings first, so that
-        // the calculation prices with them; the main window then shows the
-        // session's inputs and calculates.
+        // the calculation prices with them; the main window then shows what
+        // the session holds.
         hooks.openTank = [this, main](const KeeperTank &tank) {
             // The lamps window is made too, hidden, and stands ready with the
             // tank's settings.
             lampsWindow(main);
             m_session.keepLighting(tank.lighting);
-            m_session.setInputs(tank.inputs);
             m_session.setMeter(tank.meter);
-            const QStringList missing = main->showSessionInputs();
-            main->sbWyliczClick();
-            return missing;
+            return main->openTankInputs(tank.inputs);
         };
         hooks.saveReportPdf = [this, main, tanks] {
             tanks->showOutcome(saveReportPdf(tanks, *main, currentTankName()));

@@ -578,29 +578,40 @@ void MainWindow::sbWyczyscClick()
     clearPickBox();
     m_ui->ListOsw->clear();
     setRadioGroupItemIndex(m_ui->RG1, FluorescentTubes);
-    setRadioGroupItemIndex(m_ui->RGSzyb, GlassPresent);
+    setRadioGroupItemIndex(m_ui->RGSzyb, static_cast<int>(CoverGlass::GlassPresent));
     m_session.clearCalculation();
     emit calculationCleared();
 }
 
 void MainWindow::sbWyliczClick()
 {
-    LightDemandInput input;
-    input.lengthText = m_ui->CBOswDlug->currentText();
-    input.widthText = m_ui->CBOswSzer->currentText();
-    input.tankHeightText = m_ui->CBOswWys->currentText();
-    input.lampHeightText = m_ui->CBSwiatla->currentText();
-    input.clarityText = m_ui->CBOswPrzejrz->currentText();
-    input.plantText = pickBoxText();
-    input.lampType = radioGroupItemIndex(m_ui->RG1);
-    input.coverGlass = radioGroupItemIndex(m_ui->RGSzyb);
-    input.luxOption = radioGroupItemIndex(m_ui->RGOpcje);
-    input.clarityIndex = m_clarityIndex;
+    // The controls' texts are read here, once; the session only ever gets
+    // the numbers they stand for.
+    LightDemandFields fields;
+    fields.lengthText = m_ui->CBOswDlug->currentText();
+    fields.widthText = m_ui->CBOswSzer->currentText();
+    fields.tankHeightText = m_ui->CBOswWys->currentText();
+    fields.lampHeightText = m_ui->CBSwiatla->currentText();
+    fields.clarityText = m_ui->CBOswPrzejrz->currentText();
+    fields.plantText = pickBoxText();
+    fields.lampType = radioGroupItemIndex(m_ui->RG1);
+    fields.coverGlass = static_cast<CoverGlass>(radioGroupItemIndex(m_ui->RGSzyb));
+    fields.luxOption = static_cast<LuxOption>(radioGroupItemIndex(m_ui->RGOpcje));
+    fields.clarityIndex = m_clarityIndex;
+    const LightDemandReading reading = readLightDemandFields(fields);
 
     // The session works the result out and keeps it; the window shows it, or
     // says what stopped it.
-    const LightDemandResult result = m_session.calculate(input, m_selection.state(), tankInputs(), m_decimalSeparator);
+    const std::optional<LightDemandResult> refused = refusalOf(reading, m_selection.state());
+    const LightDemandResult result = refused ? *refused
+                                             : m_session.calculate(reading.input, m_selection.state(), tankInputs(),
+                                                                   m_decimalSeparator);
     m_selection.rememberFindings(result.findings);
+    showCalculationOutcome(result);
+}
+
+void MainWindow::showCalculationOutcome(const LightDemandResult &result)
+{
     switch (result.status) {
     case LightDemandStatus::InputMissing:
         for (const InputProblem &problem : result.problems) {
@@ -640,51 +651,76 @@ TankInputs MainWindow::tankInputs() const
     inputs.clarityText = m_ui->CBOswPrzejrz->currentText();
     inputs.lampType = radioGroupItemIndex(m_ui->RG1);
     inputs.lampHeightText = m_ui->CBSwiatla->currentText();
-    inputs.coverGlass = radioGroupItemIndex(m_ui->RGSzyb);
-    inputs.luxOption = radioGroupItemIndex(m_ui->RGOpcje);
+    inputs.coverGlass = static_cast<CoverGlass>(radioGroupItemIndex(m_ui->RGSzyb));
+    inputs.luxOption = static_cast<LuxOption>(radioGroupItemIndex(m_ui->RGOpcje));
     inputs.plantLines = m_selection.listedNames();
     return inputs;
 }
 
-QStringList MainWindow::enterTankInputs(const TankInputs &inputs)
+QStringList MainWindow::openTankInputs(const TankInputs &kept)
 {
-    sbWyczyscClick();
-    m_ui->CBOswDlug->setEditText(inputs.lengthText);
-    m_ui->CBOswSzer->setEditText(inputs.widthText);
-    m_ui->CBOswWys->setEditText(inputs.heightText);
-    m_ui->CBSwiatla->setEditText(inputs.lampHeightText);
-    // A clarity the box does not know is left out, as a typed one would be.
-    const qsizetype clarity
-        = findItemIgnoringCase(itemTextsOf(m_ui->CBOswPrzejrz), inputs.clarityText, QLocale::system());
-    if (clarity >= 0) {
-        m_ui->CBOswPrzejrz->setCurrentIndex(static_cast<int>(clarity));
-        m_clarityIndex = static_cast<std::int32_t>(clarity);
-    }
-    setRadioGroupItemIndex(m_ui->RG1, inputs.lampType);
-    setRadioGroupItemIndex(m_ui->RGSzyb, inputs.coverGlass);
-    setRadioGroupItemIndex(m_ui->RGOpcje, inputs.luxOption);
-
-    // Each plant is picked from the pick box, as the user picked it: its lux
-    // is read from the plant list as it is now.
+    // The plants are chosen as picks would choose them, by the plant list as
+    // it is now, but without the pick box: nothing is typed or picked in the
+    // window, which then shows what the session holds.
+    PlantSelectionModel selection;
     QStringList missing;
-    for (const QString &line : inputs.plantLines) {
-        if (m_selection.listedNames().contains(line))
+    for (const QString &line : kept.plantLines) {
+        if (selection.listedNames().contains(line))
             continue;
         if (m_pickItems.indexOf(line) < 0) {
             missing.append(line);
             continue;
         }
-        showInPickBox(line);
-        cbOswRosClick();
+        const PlantSelectionModel::Pick pick = selection.beginPick(line, true);
+        if (pick.outcome == PlantSelectionModel::PickOutcome::Listed)
+            selection.readPickedLux(pick);
     }
+    // A clarity the box does not know is left out, as a typed one would be;
+    // one it knows is named as the box names it.
+    const qsizetype clarity
+        = findItemIgnoringCase(itemTextsOf(m_ui->CBOswPrzejrz), kept.clarityText, QLocale::system());
+    TankInputs inputs = kept;
+    inputs.clarityText = clarity >= 0 ? m_ui->CBOswPrzejrz->itemText(static_cast<int>(clarity)) : QString();
+    inputs.plantLines = selection.listedNames();
+    if (clarity >= 0)
+        m_clarityIndex = static_cast<std::int32_t>(clarity);
+
+    m_selection = selection;
+    const LightDemandResult result
+        = m_session.openInputs(inputs, m_selection.state(), m_clarityIndex, m_decimalSeparator);
+    m_selection.rememberFindings(result.findings);
+    showSessionInputs();
+    // Then what "Wylicz" would say of these inputs, boxes and all: a tank
+    // kept with a field empty asks for it as it always did.
+    showCalculationOutcome(result);
     return missing;
 }
 
-QStringList MainWindow::showSessionInputs()
+void MainWindow::showSessionInputs()
 {
-    // A copy: clearing the fields first must not reach what they are filled from.
-    const TankInputs inputs = m_session.inputs();
-    return enterTankInputs(inputs);
+    const TankInputs &inputs = m_session.inputs();
+    for (QLineEdit *result : {m_ui->EOsw, m_ui->ERos, m_ui->EKoszt})
+        result->clear();
+    m_ui->CBOswDlug->setEditText(inputs.lengthText);
+    m_ui->CBOswSzer->setEditText(inputs.widthText);
+    m_ui->CBOswWys->setEditText(inputs.heightText);
+    m_ui->CBSwiatla->setEditText(inputs.lampHeightText);
+    const qsizetype clarity
+        = findItemIgnoringCase(itemTextsOf(m_ui->CBOswPrzejrz), inputs.clarityText, QLocale::system());
+    if (clarity >= 0)
+        m_ui->CBOswPrzejrz->setCurrentIndex(static_cast<int>(clarity));
+    else
+        clearComboBox(m_ui->CBOswPrzejrz);
+    setRadioGroupItemIndex(m_ui->RG1, inputs.lampType);
+    setRadioGroupItemIndex(m_ui->RGSzyb, static_cast<int>(inputs.coverGlass));
+    setRadioGroupItemIndex(m_ui->RGOpcje, static_cast<int>(inputs.luxOption));
+    // The chosen plants, and in the pick box the last of them, as after picking them.
+    m_ui->ListOsw->clear();
+    m_ui->ListOsw->addItems(m_selection.listedNames());
+    clearPickBox();
+    if (!m_selection.listedNames().isEmpty())
+        showInPickBox(m_selection.listedNames().constLast());
+    showSession();
 }
 
 void MainWindow::useLightingSettings(const LightingSettings &settings)

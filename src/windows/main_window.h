@@ -80,15 +80,17 @@ public:
 
     // The inputs as the user left them, for "Moje akwaria".
     TankInputs tankInputs() const;
-    // A kept tank's inputs entered as the user would enter them: everything
-    // cleared as by "Wyczyść dane", then the fields, the choices and the
-    // plants, each plant picked from the pick box. Returns the plant lines
-    // the pick box no longer has, which are left out. Throws Failure as a
-    // pick does.
-    QStringList enterTankInputs(const TankInputs &inputs);
-    // The controls filled from the session's inputs (a kept tank's, put
-    // there when it was opened), as enterTankInputs fills them.
-    QStringList showSessionInputs();
+    // A kept tank's inputs put into the session and calculated there, the
+    // plants chosen by the plant list as it is now; the controls then show
+    // what the session holds, and the window says what the calculation came
+    // to as after "Wylicz" (its boxes for a missing field included). Nothing
+    // is typed into the controls and nothing is read back from them.
+    // Returns the plant lines the pick box no longer has, which are left
+    // out. Throws Failure as a pick does.
+    QStringList openTankInputs(const TankInputs &inputs);
+    // The controls filled from the session's inputs, the chosen plants from
+    // the window's selection, and the results from the calculation on show.
+    void showSessionInputs();
 
     // The handlers, named after their control and event.
     void formCreate();
@@ -106,6 +108,9 @@ public:
     void listOswDblClick();
     void sbWyczyscClick();
     void sbWyliczClick();
+    // What a calculation came to, shown as "Wylicz" shows it: the boxes and
+    // the focus for what stopped it, or the plant's name of the result.
+    void showCalculationOutcome(const LightDemandResult &result);
     void sbDopiszRoslClick();
     void sbOpcjeClick();
     void sbLampyClick();

@@ -30,14 +30,12 @@ struct Tank {
 TankCalculation calculationOf(const Tank &tank, int lampType = LedLamps)
 {
     LightDemandInput input;
-    input.lengthText = QString::number(tank.length);
-    input.widthText = QString::number(tank.width);
-    input.tankHeightText = QString::number(tank.height);
-    input.lampHeightText = QString::number(tank.lampHeight);
-    input.clarityText = u"woda"_s;
-    input.plantText = u"Roślina"_s;
+    input.lengthCm = tank.length;
+    input.widthCm = tank.width;
+    input.tankHeightCm = tank.height;
+    input.lampHeightCm = tank.lampHeight;
     input.lampType = lampType;
-    input.coverGlass = tank.glass ? GlassPresent : NoGlass;
+    input.coverGlass = tank.glass ? CoverGlass::GlassPresent : CoverGlass::NoGlass;
     input.clarityIndex = tank.clarityIndex;
     PlantSelection selection;
     selection.selectedNames[0] = u"Roślina"_s;

@@ -44,9 +44,9 @@ PlantSelection selectionOf(const QList<int> &lux)
 
 // Case A of the worked results: 100 x 40 x 50 cm, lamp 10 cm above the water,
 // crystal-clear water, tubes, cover glass.
-LightDemandInput caseA()
+LightDemandFields caseA()
 {
-    LightDemandInput input;
+    LightDemandFields input;
     input.lengthText = u"100"_s;
     input.widthText = u"40"_s;
     input.tankHeightText = u"50"_s;
@@ -54,8 +54,8 @@ LightDemandInput caseA()
     input.clarityText = u"Krystalicznie czysta"_s;
     input.plantText = u"Anubias"_s;
     input.lampType = FluorescentTubes;
-    input.coverGlass = GlassPresent;
-    input.luxOption = MostDemanding;
+    input.coverGlass = CoverGlass::GlassPresent;
+    input.luxOption = LuxOption::MostDemanding;
     input.clarityIndex = 0;
     return input;
 }
@@ -85,7 +85,7 @@ QString reference(long double value, int decimals, QChar separator)
 Q_DECLARE_METATYPE(Factor)
 Q_DECLARE_METATYPE(InputField)
 Q_DECLARE_METATYPE(LightDemandStatus)
-Q_DECLARE_METATYPE(LightDemandInput)
+Q_DECLARE_METATYPE(LightDemandFields)
 Q_DECLARE_METATYPE(InputProblem)
 Q_DECLARE_METATYPE(long double)
 
@@ -110,6 +110,7 @@ private slots:
     void conversionFailureOrder_data();
     void conversionFailureOrder();
     void failuresLeaveSelectionAsDescribed();
+    void fieldsReadOnceToNumbers();
     void calculationOnlyReportsFindings_data();
     void calculationOnlyReportsFindings();
 
@@ -150,8 +151,8 @@ void TestLightDemand::factors_data()
     row("clarity 7", Factor::Clarity, 7, 0, 1.0);
     row("clarity int max", Factor::Clarity, intMax, 0, 1.0);
 
-    row("glass present", Factor::CoverGlass, GlassPresent, 0, 0.95);
-    row("no glass", Factor::CoverGlass, NoGlass, 0, 1.0);
+    row("glass present", Factor::CoverGlass, static_cast<int>(CoverGlass::GlassPresent), 0, 0.95);
+    row("no glass", Factor::CoverGlass, static_cast<int>(CoverGlass::NoGlass), 0, 1.0);
     row("glass -1", Factor::CoverGlass, -1, 0, 1.0);
     row("glass 2", Factor::CoverGlass, 2, 0, 1.0);
 
@@ -204,7 +205,7 @@ void TestLightDemand::factors()
     switch (factor) {
     case Factor::LampType: actual = lampTypeFactor(first); break;
     case Factor::Clarity: actual = clarityFactor(first); break;
-    case Factor::CoverGlass: actual = coverGlassFactor(first); break;
+    case Factor::CoverGlass: actual = coverGlassFactor(static_cast<CoverGlass>(first)); break;
     case Factor::LampHeight: actual = lampHeightFactor(first, second); break;
     case Factor::TankHeight: actual = tankHeightFactor(first); break;
     }
@@ -215,7 +216,7 @@ void TestLightDemand::factors()
 
 void TestLightDemand::inputChecks_data()
 {
-    QTest::addColumn<LightDemandInput>("input");
+    QTest::addColumn<LightDemandFields>("input");
     QTest::addColumn<QList<InputProblem>>("expected");
 
     const InputProblem length{u"Należy podać długość akwarium !??"_s, InputField::Length};
@@ -230,40 +231,40 @@ void TestLightDemand::inputChecks_data()
 
     QTest::newRow("all given") << caseA() << QList<InputProblem>{};
 
-    LightDemandInput blanks = caseA();
+    LightDemandFields blanks = caseA();
     blanks.lengthText = u" "_s;
     blanks.clarityText = u" "_s;
     blanks.plantText = u"\t"_s;
     QTest::newRow("blanks are not missing") << blanks << QList<InputProblem>{};
 
-    LightDemandInput lengthAndTank = caseA();
+    LightDemandFields lengthAndTank = caseA();
     lengthAndTank.lengthText.clear();
     lengthAndTank.tankHeightText.clear();
     QTest::newRow("length and tank height") << lengthAndTank << QList<InputProblem>{length, tank};
 
-    LightDemandInput nothing;
+    LightDemandFields nothing;
     QTest::newRow("nothing given")
         << nothing << QList<InputProblem>{length, width, tank, lamp};
 
-    LightDemandInput lampAndRest = caseA();
+    LightDemandFields lampAndRest = caseA();
     lampAndRest.lampHeightText.clear();
     lampAndRest.clarityText.clear();
     lampAndRest.plantText.clear();
     QTest::newRow("dimension hides clarity and plant") << lampAndRest << QList<InputProblem>{lamp};
 
-    LightDemandInput clarityAndPlant = caseA();
+    LightDemandFields clarityAndPlant = caseA();
     clarityAndPlant.clarityText.clear();
     clarityAndPlant.plantText.clear();
     QTest::newRow("clarity before plant") << clarityAndPlant << QList<InputProblem>{clarity};
 
-    LightDemandInput plantOnly = caseA();
+    LightDemandFields plantOnly = caseA();
     plantOnly.plantText.clear();
     QTest::newRow("plant") << plantOnly << QList<InputProblem>{plant};
 }
 
 void TestLightDemand::inputChecks()
 {
-    QFETCH(LightDemandInput, input);
+    QFETCH(LightDemandFields, input);
     QFETCH(QList<InputProblem>, expected);
 
     QCOMPARE(checkLightDemandInputs(input), expected);
@@ -297,52 +298,53 @@ void TestLightDemand::luxFigure_data()
     constexpr int intMax = std::numeric_limits<int>::max();
     constexpr int intMin = std::numeric_limits<int>::min();
 
-    QTest::newRow("most D1") << int{MostDemanding} << QList<int>{400, 1500, 800}
+    QTest::newRow("most D1") << static_cast<int>(LuxOption::MostDemanding) << QList<int>{400, 1500, 800}
                              << 1500.0 << u"Roślina 2"_s << 1500;
-    QTest::newRow("least D2") << int{LeastDemanding} << QList<int>{400, 1500, 800}
+    QTest::newRow("least D2") << static_cast<int>(LuxOption::LeastDemanding) << QList<int>{400, 1500, 800}
                               << 400.0 << u"Roślina 1"_s << PreviousMaxLux;
-    QTest::newRow("average D3") << int{Averaged} << QList<int>{400, 1500, 800}
+    QTest::newRow("average D3") << static_cast<int>(LuxOption::Averaged) << QList<int>{400, 1500, 800}
                                 << 900.0 << averaged << PreviousMaxLux;
 
-    QTest::newRow("most tie first wins") << int{MostDemanding} << QList<int>{1500, 800, 1500}
+    QTest::newRow("most tie first wins") << static_cast<int>(LuxOption::MostDemanding) << QList<int>{1500, 800, 1500}
                                          << 1500.0 << u"Roślina 1"_s << 1500;
-    QTest::newRow("least tie first wins") << int{LeastDemanding} << QList<int>{0, 800, 400, 400}
+    QTest::newRow("least tie first wins") << static_cast<int>(LuxOption::LeastDemanding) << QList<int>{0, 800, 400, 400}
                                           << 400.0 << u"Roślina 3"_s << PreviousMaxLux;
-    QTest::newRow("average not integer") << int{Averaged} << QList<int>{400, 0, 401}
+    QTest::newRow("average not integer") << static_cast<int>(LuxOption::Averaged) << QList<int>{400, 0, 401}
                                          << 400.5 << averaged << PreviousMaxLux;
 
-    QTest::newRow("most all free") << int{MostDemanding} << QList<int>{}
+    QTest::newRow("most all free") << static_cast<int>(LuxOption::MostDemanding) << QList<int>{}
                                    << 0.0 << PreviousName << 0;
-    QTest::newRow("least all free") << int{LeastDemanding} << QList<int>{}
+    QTest::newRow("least all free") << static_cast<int>(LuxOption::LeastDemanding) << QList<int>{}
                                     << 9000.0 << PreviousName << PreviousMaxLux;
     QTest::newRow("least 9000 and more never chosen")
-        << int{LeastDemanding} << QList<int>{9000, 12000} << 9000.0 << PreviousName << PreviousMaxLux;
-    QTest::newRow("least 8999 chosen") << int{LeastDemanding} << QList<int>{9000, 8999}
+        << static_cast<int>(LuxOption::LeastDemanding) << QList<int>{9000, 12000} << 9000.0 << PreviousName
+        << PreviousMaxLux;
+    QTest::newRow("least 8999 chosen") << static_cast<int>(LuxOption::LeastDemanding) << QList<int>{9000, 8999}
                                        << 8999.0 << u"Roślina 2"_s << PreviousMaxLux;
 
     QList<int> lastSlotOnly(30, 0);
     lastSlotOnly[29] = 600;
-    QTest::newRow("most last slot") << int{MostDemanding} << lastSlotOnly
+    QTest::newRow("most last slot") << static_cast<int>(LuxOption::MostDemanding) << lastSlotOnly
                                     << 600.0 << u"Roślina 30"_s << 600;
-    QTest::newRow("least last slot") << int{LeastDemanding} << lastSlotOnly
+    QTest::newRow("least last slot") << static_cast<int>(LuxOption::LeastDemanding) << lastSlotOnly
                                      << 600.0 << u"Roślina 30"_s << PreviousMaxLux;
-    QTest::newRow("average last slot") << int{Averaged} << lastSlotOnly
+    QTest::newRow("average last slot") << static_cast<int>(LuxOption::Averaged) << lastSlotOnly
                                        << 600.0 << averaged << PreviousMaxLux;
 
     // Negative values are no plant of either extreme, but count in the average.
-    QTest::newRow("most negative only") << int{MostDemanding} << QList<int>{-5, -1}
+    QTest::newRow("most negative only") << static_cast<int>(LuxOption::MostDemanding) << QList<int>{-5, -1}
                                         << 0.0 << PreviousName << 0;
-    QTest::newRow("least negative skipped") << int{LeastDemanding} << QList<int>{-5, 700}
+    QTest::newRow("least negative skipped") << static_cast<int>(LuxOption::LeastDemanding) << QList<int>{-5, 700}
                                             << 700.0 << u"Roślina 2"_s << PreviousMaxLux;
-    QTest::newRow("average with negative") << int{Averaged} << QList<int>{-100, 700}
+    QTest::newRow("average with negative") << static_cast<int>(LuxOption::Averaged) << QList<int>{-100, 700}
                                            << 300.0 << averaged << PreviousMaxLux;
 
     // Thirty of the largest values overflow a 32-bit sum.
-    QTest::newRow("average 30 x int max") << int{Averaged} << QList<int>(30, intMax)
+    QTest::newRow("average 30 x int max") << static_cast<int>(LuxOption::Averaged) << QList<int>(30, intMax)
                                           << double{intMax} << averaged << PreviousMaxLux;
-    QTest::newRow("average 30 x int min") << int{Averaged} << QList<int>(30, intMin)
+    QTest::newRow("average 30 x int min") << static_cast<int>(LuxOption::Averaged) << QList<int>(30, intMin)
                                           << double{intMin} << averaged << PreviousMaxLux;
-    QTest::newRow("most int max") << int{MostDemanding} << QList<int>{1, intMax, intMax}
+    QTest::newRow("most int max") << static_cast<int>(LuxOption::MostDemanding) << QList<int>{1, intMax, intMax}
                                   << double{intMax} << u"Roślina 2"_s << intMax;
 
     QTest::newRow("unknown option as most") << 5 << QList<int>{400, 1500}
@@ -359,7 +361,7 @@ void TestLightDemand::luxFigure()
 
     PlantSelection selection = selectionOf(lux);
     LuxFindings findings;
-    QCOMPARE(selectLuxFigure(option, selection, findings), figure);
+    QCOMPARE(selectLuxFigure(static_cast<LuxOption>(option), selection, findings), figure);
     storeFindings(selection, findings);
     QCOMPARE(selection.resultPlantName, name);
     QCOMPARE(selection.maxLux, maxLux);
@@ -382,7 +384,7 @@ void TestLightDemand::luxFigureTakesTrimmedCutName()
     QFETCH(QString, stored);
     QFETCH(QString, expected);
 
-    for (const int option : {int{MostDemanding}, int{LeastDemanding}}) {
+    for (const LuxOption option : {LuxOption::MostDemanding, LuxOption::LeastDemanding}) {
         PlantSelection selection = selectionOf({300});
         selection.selectedNames[0] = stored;
         LuxFindings findings;
@@ -397,7 +399,7 @@ void TestLightDemand::averageOfNothingFails()
     PlantSelection selection = selectionOf({});
     LuxFindings findings;
     try {
-        selectLuxFigure(Averaged, selection, findings);
+        selectLuxFigure(LuxOption::Averaged, selection, findings);
         QFAIL("no failure");
     } catch (const Failure &failure) {
         QCOMPARE(failure.kind(), FailureKind::EInvalidOp);
@@ -412,7 +414,7 @@ void TestLightDemand::averageOfNothingFails()
 
 void TestLightDemand::workedResults_data()
 {
-    QTest::addColumn<LightDemandInput>("input");
+    QTest::addColumn<LightDemandFields>("input");
     QTest::addColumn<QList<int>>("lux");
     QTest::addColumn<double>("figure");
     QTest::addColumn<double>("area");
@@ -425,18 +427,18 @@ void TestLightDemand::workedResults_data()
     QTest::newRow("A") << caseA() << QList<int>{1000} << 1000.0 << 0.4 << u"57.5208"_s << u"58"_s
                        << u"7.2476"_s << u"7,25"_s << u"Roślina 1"_s;
 
-    LightDemandInput b = caseA();
+    LightDemandFields b = caseA();
     b.lengthText = u"120"_s;
     b.widthText = u"50"_s;
     b.tankHeightText = u"60"_s;
     b.lampHeightText = u"30"_s;
     b.lampType = HqiLamps;
     b.clarityIndex = 3;
-    b.coverGlass = NoGlass;
+    b.coverGlass = CoverGlass::NoGlass;
     QTest::newRow("B") << b << QList<int>{2500} << 2500.0 << 0.6 << u"251.196"_s << u"251"_s
                        << u"31.6507"_s << u"31,65"_s << u"Roślina 1"_s;
 
-    LightDemandInput c = caseA();
+    LightDemandFields c = caseA();
     c.lengthText = u"40000"_s;
     c.widthText = u"40000"_s;
     QTest::newRow("C") << c << QList<int>{1000} << 1000.0 << 160000.0 << u"23008340.5"_s
@@ -445,51 +447,51 @@ void TestLightDemand::workedResults_data()
     const QList<int> d{400, 1500, 800};
     QTest::newRow("D1") << caseA() << d << 1500.0 << 0.4 << u"86.2813"_s << u"86"_s
                         << u"10.8714"_s << u"10,87"_s << u"Roślina 2"_s;
-    LightDemandInput d2 = caseA();
-    d2.luxOption = LeastDemanding;
+    LightDemandFields d2 = caseA();
+    d2.luxOption = LuxOption::LeastDemanding;
     QTest::newRow("D2") << d2 << d << 400.0 << 0.4 << u"23.0083"_s << u"23"_s
                         << u"2.8991"_s << u"2,90"_s << u"Roślina 1"_s;
-    LightDemandInput d3 = caseA();
-    d3.luxOption = Averaged;
+    LightDemandFields d3 = caseA();
+    d3.luxOption = LuxOption::Averaged;
     QTest::newRow("D3") << d3 << d << 900.0 << 0.4 << u"51.7688"_s << u"52"_s
                         << u"6.5229"_s << u"6,52"_s << u"Wartości uśrednione"_s;
 
-    LightDemandInput f = caseA();
+    LightDemandFields f = caseA();
     f.lengthText = u"20"_s;
     f.widthText = u"15"_s;
     f.tankHeightText = u"5"_s;
     f.lampHeightText = u"5"_s;
     f.lampType = HqiLamps;
-    f.coverGlass = NoGlass;
+    f.coverGlass = CoverGlass::NoGlass;
     QTest::newRow("F") << f << QList<int>{200} << 200.0 << 0.03 << u"0.31056"_s << u"0"_s
                        << u"0.03913"_s << u"0,04"_s << u"Roślina 1"_s;
 
     QTest::newRow("most all free") << caseA() << QList<int>{} << 0.0 << 0.4 << u"0"_s << u"0"_s
                                    << u"0"_s << u"0,00"_s << PreviousName;
-    LightDemandInput leastFree = caseA();
-    leastFree.luxOption = LeastDemanding;
+    LightDemandFields leastFree = caseA();
+    leastFree.luxOption = LuxOption::LeastDemanding;
     QTest::newRow("least all free") << leastFree << QList<int>{} << 9000.0 << 0.4 << u"517.687"_s
                                     << u"518"_s << u"65.228"_s << u"65,23"_s << PreviousName;
 
-    LightDemandInput tank100 = caseA();
+    LightDemandFields tank100 = caseA();
     tank100.tankHeightText = u"100"_s;
     QTest::newRow("tank height 100") << tank100 << QList<int>{1000} << 1000.0 << 0.4
                                      << u"129.9545"_s << u"130"_s << u"16.374"_s << u"16,37"_s
                                      << u"Roślina 1"_s;
-    LightDemandInput tank110 = caseA();
+    LightDemandFields tank110 = caseA();
     tank110.tankHeightText = u"110"_s;
     QTest::newRow("tank height 110 as 100") << tank110 << QList<int>{1000} << 1000.0 << 0.4
                                             << u"129.9545"_s << u"130"_s << u"16.374"_s
                                             << u"16,37"_s << u"Roślina 1"_s;
 
     // 50000 x 50000 cm^2 does not fit in 32 bits; the area must not wrap.
-    LightDemandInput wide = caseA();
+    LightDemandFields wide = caseA();
     wide.lengthText = u"50000"_s;
     wide.widthText = u"50000"_s;
     QTest::newRow("area beyond 32 bits") << wide << QList<int>{1000} << 1000.0 << 250000.0
                                          << u"35950532.06"_s << u"3,59505E7"_s << u"4529767.04"_s
                                          << u"4,52977E6"_s << u"Roślina 1"_s;
-    LightDemandInput extreme = caseA();
+    LightDemandFields extreme = caseA();
     extreme.lengthText = u"-2147483648"_s;
     extreme.widthText = u"-2147483648"_s;
     QTest::newRow("area of the extremes") << extreme << QList<int>{1000} << 1000.0
@@ -497,7 +499,7 @@ void TestLightDemand::workedResults_data()
                                           << u"6,6317E16"_s << u"8.3559453e15"_s
                                           << u"8,35595E15"_s << u"Roślina 1"_s;
 
-    LightDemandInput blanks = caseA();
+    LightDemandFields blanks = caseA();
     blanks.lengthText = u"  100"_s;
     blanks.lampHeightText = u"+10"_s;
     QTest::newRow("leading blanks and sign") << blanks << QList<int>{1000} << 1000.0 << 0.4
@@ -507,7 +509,7 @@ void TestLightDemand::workedResults_data()
 
 void TestLightDemand::workedResults()
 {
-    QFETCH(LightDemandInput, input);
+    QFETCH(LightDemandFields, input);
     QFETCH(QList<int>, lux);
     QFETCH(double, figure);
     QFETCH(double, area);
@@ -564,7 +566,7 @@ void TestLightDemand::conversionFailureOrder()
     QFETCH(QString, lampHeight);
     QFETCH(QString, reported);
 
-    LightDemandInput input = caseA();
+    LightDemandFields input = caseA();
     input.lengthText = length;
     input.widthText = width;
     input.tankHeightText = tankHeight;
@@ -584,8 +586,8 @@ void TestLightDemand::conversionFailureOrder()
 
 void TestLightDemand::failuresLeaveSelectionAsDescribed()
 {
-    LightDemandInput input = caseA();
-    input.luxOption = Averaged;
+    LightDemandFields input = caseA();
+    input.luxOption = LuxOption::Averaged;
     PlantSelection selection = selectionOf({});
     const LightDemandResult result = calculateLightDemand(input, selection, u',');
     storeFindings(selection, result.findings);
@@ -602,6 +604,44 @@ void TestLightDemand::failuresLeaveSelectionAsDescribed()
     QCOMPARE(first.status, LightDemandStatus::AverageUndefined);
 }
 
+// The texts are read once: the typed input holds what the conversion made
+// of them and the choices as given, and calculating it is calculating the
+// fields.
+void TestLightDemand::fieldsReadOnceToNumbers()
+{
+    LightDemandFields fields = caseA();
+    fields.lengthText = u"  120"_s;
+    fields.widthText = u"+45"_s;
+    fields.tankHeightText = u"-2147483648"_s;
+    fields.lampHeightText = u"007"_s;
+    fields.lampType = HqiLamps;
+    fields.coverGlass = CoverGlass::NoGlass;
+    fields.luxOption = LuxOption::LeastDemanding;
+    fields.clarityIndex = 4;
+    const LightDemandReading reading = readLightDemandFields(fields);
+    QVERIFY(reading.problems.isEmpty());
+    QVERIFY(!reading.notAWholeNumber);
+    const LightDemandInput &input = reading.input;
+    QCOMPARE(input.lengthCm, 120);
+    QCOMPARE(input.widthCm, 45);
+    QCOMPARE(input.tankHeightCm, std::numeric_limits<std::int32_t>::min());
+    QCOMPARE(input.lampHeightCm, 7);
+    QCOMPARE(input.lampType, int{HqiLamps});
+    QCOMPARE(input.coverGlass, CoverGlass::NoGlass);
+    QCOMPARE(input.luxOption, LuxOption::LeastDemanding);
+    QCOMPARE(input.clarityIndex, 4);
+
+    const PlantSelection selection = selectionOf({400, 1500});
+    QVERIFY(!refusalOf(reading, selection));
+    const LightDemandResult typed = calculateLightDemand(input, selection, u',');
+    const LightDemandResult read = calculateLightDemand(fields, selection, u',');
+    QCOMPARE(typed.status, LightDemandStatus::Calculated);
+    QCOMPARE(read.wattsText, typed.wattsText);
+    QCOMPARE(read.costText, typed.costText);
+    QCOMPARE(read.plantNameText, u"Roślina 1"_s);
+    QCOMPARE(read.tankHeight, input.tankHeightCm);
+}
+
 // What a calculation finds reaches the selection only through its findings,
 // so a calculation repeated on the same selection comes to the same result.
 void TestLightDemand::calculationOnlyReportsFindings_data()
@@ -610,10 +650,10 @@ void TestLightDemand::calculationOnlyReportsFindings_data()
     QTest::addColumn<QString>("lengthText");
     QTest::addColumn<QString>("shownName");
 
-    QTest::newRow("most demanding") << int{MostDemanding} << u"100"_s << u"Roślina 2"_s;
-    QTest::newRow("least demanding") << int{LeastDemanding} << u"100"_s << u"Roślina 1"_s;
-    QTest::newRow("averaged") << int{Averaged} << u"100"_s << u"Wartości uśrednione"_s;
-    QTest::newRow("bad number") << int{MostDemanding} << u"abc"_s << u"Roślina 2"_s;
+    QTest::newRow("most demanding") << static_cast<int>(LuxOption::MostDemanding) << u"100"_s << u"Roślina 2"_s;
+    QTest::newRow("least demanding") << static_cast<int>(LuxOption::LeastDemanding) << u"100"_s << u"Roślina 1"_s;
+    QTest::newRow("averaged") << static_cast<int>(LuxOption::Averaged) << u"100"_s << u"Wartości uśrednione"_s;
+    QTest::newRow("bad number") << static_cast<int>(LuxOption::MostDemanding) << u"abc"_s << u"Roślina 2"_s;
 }
 
 void TestLightDemand::calculationOnlyReportsFindings()
@@ -622,8 +662,8 @@ void TestLightDemand::calculationOnlyReportsFindings()
     QFETCH(QString, lengthText);
     QFETCH(QString, shownName);
 
-    LightDemandInput input = caseA();
-    input.luxOption = option;
+    LightDemandFields input = caseA();
+    input.luxOption = static_cast<LuxOption>(option);
     input.lengthText = lengthText;
     const PlantSelection selection = selectionOf({400, 1500});
     const LightDemandResult first = calculateLightDemand(input, selection, u',');

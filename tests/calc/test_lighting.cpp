@@ -31,7 +31,7 @@ TankCalculation calculatedForPlants(int lampType, int luxOption, const QList<int
 {
     LightDemandInput input = caseA();
     input.lampType = lampType;
-    input.luxOption = luxOption;
+    input.luxOption = static_cast<LuxOption>(luxOption);
     PlantSelection selection;
     for (qsizetype i = 0; i < luxes.size(); ++i) {
         selection.selectedNames[static_cast<std::size_t>(i)] = u"Roślina %1"_s.arg(i + 1);
@@ -117,7 +117,7 @@ void TestLighting::ledWatts()
     LightDemandInput input = caseA();
     input.lampType = LedLamps;
     input.ledEfficacy = efficacy;
-    input.lampHeightText = QString::number(lampHeight);
+    input.lampHeightCm = lampHeight;
     const TankCalculation calculation = calculated(input);
 
     const double expected = demandWatts(1000, 0.4, 1.0, 80 / efficacy, 0.95, heightFactor, 0.61);
@@ -344,10 +344,10 @@ void TestLighting::lumensAndPar()
     QFETCH(LightLevel, parLevel);
 
     LightDemandInput input = caseA();
-    input.lengthText = sizes.at(0);
-    input.widthText = sizes.at(1);
-    input.tankHeightText = sizes.at(2);
-    input.lampHeightText = sizes.at(3);
+    input.lengthCm = sizes.at(0).toInt();
+    input.widthCm = sizes.at(1).toInt();
+    input.tankHeightCm = sizes.at(2).toInt();
+    input.lampHeightCm = sizes.at(3).toInt();
     input.lampType = lampType;
     const LightingFigures figures = calculateLighting(calculated(input, lux), LightingSettings{});
 
@@ -407,16 +407,18 @@ void TestLighting::levelsFollowTheShownFigures_data()
     QTest::addColumn<QString>("par");
 
     // 666.67 lx on average: PAR 9.999999999999998.
-    QTest::newRow("PAR 10,0") << int{LedLamps} << int{Averaged} << QList<int>{665, 667, 668}
+    QTest::newRow("PAR 10,0") << int{LedLamps} << static_cast<int>(LuxOption::Averaged) << QList<int>{665, 667, 668}
                               << u"15,3 – niskie"_s << u"10,0 – niskie"_s;
     // 1997.5 lx on average: PAR 29.9625.
-    QTest::newRow("PAR 30,0") << int{LedLamps} << int{Averaged} << QList<int>{1997, 1998}
+    QTest::newRow("PAR 30,0") << int{LedLamps} << static_cast<int>(LuxOption::Averaged) << QList<int>{1997, 1998}
                               << u"46,0 – wysokie"_s << u"30,0 – średnie"_s;
     // 869 lx: 19.994 lm/l.
-    QTest::newRow("lumens per litre 20,0") << int{FluorescentTubes} << int{MostDemanding} << QList<int>{869}
+    QTest::newRow("lumens per litre 20,0") << int{FluorescentTubes} << static_cast<int>(LuxOption::MostDemanding)
+                                           << QList<int>{869}
                                            << u"20,0 – średnie"_s << u"11,7 – niskie"_s;
     // 1740 lx: 40.03 lm/l, which reads 40,0 and so is not above 40.
-    QTest::newRow("lumens per litre 40,0") << int{FluorescentTubes} << int{MostDemanding} << QList<int>{1740}
+    QTest::newRow("lumens per litre 40,0") << int{FluorescentTubes} << static_cast<int>(LuxOption::MostDemanding)
+                                           << QList<int>{1740}
                                            << u"40,0 – średnie"_s << u"23,5 – niskie"_s;
 }
 
@@ -613,14 +615,14 @@ void TestLighting::comparisonComesFromTheCalculation_data()
     led.ledEfficacy = 150;
     led.pricePerKwh = 1.15L;
     led.hoursPerDay = 10;
-    led.lampHeightText = u"30"_s;
+    led.lampHeightCm = 30;
     QTest::newRow("led chosen, other price") << led;
     LightDemandInput murky = caseA();
     murky.lampType = HqiLamps;
     murky.clarityIndex = 5;
-    murky.coverGlass = NoGlass;
-    murky.tankHeightText = u"110"_s;
-    murky.lampHeightText = u"95"_s;
+    murky.coverGlass = CoverGlass::NoGlass;
+    murky.tankHeightCm = 110;
+    murky.lampHeightCm = 95;
     QTest::newRow("hqi chosen, murky, deep, high lamp") << murky;
 }
 

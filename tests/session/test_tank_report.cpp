@@ -27,6 +27,7 @@ TankReportInput reportInput(const LightDemandInput &demand, const LightingSettin
     input.plants = onePlant(lux);
     input.plants.selectedNames[0] = listLine(u"Anubias barteri var. nana"_s, lux);
     input.lighting = lighting;
+    input.clarityText = u"Krystalicznie czysta"_s;
     const LightDemandInput priced = withSettings(demand, lighting);
     input.calculation = {priced, calculateLightDemand(priced, input.plants, u',')};
     input.figures = tankFiguresOf(input.calculation, lighting);
@@ -69,13 +70,16 @@ private slots:
 
     void noReportWithoutAResult()
     {
-        LightDemandInput missing = caseA();
-        missing.lengthText.clear();
-        LightDemandInput notANumber = caseA();
-        notANumber.widthText = u"4O"_s;
-        for (const LightDemandInput &demand : {missing, notANumber}) {
-            const TankReportInput input = reportInput(demand, {}, 1000);
-            QVERIFY(input.calculation.result.status != LightDemandStatus::Calculated);
+        // An average of nothing is what the calculation itself can stop on.
+        LightDemandInput averaged = caseA();
+        averaged.luxOption = LuxOption::Averaged;
+        const TankReportInput undefined = reportInput(averaged, {}, 0);
+        QCOMPARE(undefined.calculation.result.status, LightDemandStatus::AverageUndefined);
+        QVERIFY(!makeTankReport(undefined));
+        // The fields' refusals never reach it, but a result saying so makes no report either.
+        for (const LightDemandStatus status : {LightDemandStatus::InputMissing, LightDemandStatus::NotAWholeNumber}) {
+            TankReportInput input = reportInput(caseA(), {}, 1000);
+            input.calculation.result.status = status;
             QVERIFY(!makeTankReport(input));
         }
     }
@@ -127,7 +131,7 @@ private slots:
         // above the water; the lamp's light and the floor model's figures.
         LightDemandInput keeper = caseA();
         keeper.lampType = LedLamps;
-        keeper.lampHeightText = u"15"_s;
+        keeper.lampHeightCm = 15;
         LightingSettings lamp;
         lamp.lamps = {UserLamp{LedLamps, 20, 0}};
         lamp.pricePerKwh = 1.15L;

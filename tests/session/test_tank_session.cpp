@@ -51,6 +51,8 @@ double largestRelativeDifference(const std::vector<double> &a, const std::vector
 } // namespace
 
 Q_DECLARE_METATYPE(UserLamp)
+Q_DECLARE_METATYPE(TankInputs)
+Q_DECLARE_METATYPE(LightDemandStatus)
 
 class TestTankSession : public QObject {
     Q_OBJECT
@@ -124,9 +126,9 @@ private slots:
         session->setCalculation(calculated(caseA()), onePlant(1000), {});
         QVERIFY(session->figures().floor.available);
 
-        LightDemandInput missing = caseA();
-        missing.lengthText.clear();
-        session->setCalculation(calculated(missing), onePlant(1000), {});
+        LightDemandInput averaged = caseA();
+        averaged.luxOption = LuxOption::Averaged;
+        session->setCalculation(calculated(averaged, 0), onePlant(0), {});
         QVERIFY(!session->calculation());
         QVERIFY(!session->figures().lighting.available);
         QVERIFY(!session->figures().floor.available);
@@ -220,6 +222,80 @@ private slots:
         session->setLighting(settings);
         QCOMPARE(session->figures().photons.verdict, RangeVerdict::Enough);
         QVERIFY(floorRangeTextsOf(session->figures(), u',').straddle.isEmpty());
+    }
+
+    // A kept tank opened: its texts read as "Wylicz" reads the fields, and
+    // the session calculates without any window. A tank that cannot be
+    // calculated leaves none on show, whatever was on show before, and says
+    // why, in the words and the order "Wylicz" uses.
+    void openingAKeptTank_data()
+    {
+        QTest::addColumn<TankInputs>("inputs");
+        QTest::addColumn<int>("lux");
+        QTest::addColumn<LightDemandStatus>("status");
+        QTest::addColumn<QStringList>("says");
+
+        TankInputs whole;
+        whole.lengthText = u"100"_s;
+        whole.widthText = u"40"_s;
+        whole.heightText = u"50"_s;
+        whole.lampHeightText = u"10"_s;
+        whole.clarityText = u"Krystalicznie czysta"_s;
+        whole.plantLines = {u"Anubias"_s};
+        QTest::newRow("case A") << whole << 1000 << LightDemandStatus::Calculated << QStringList{};
+
+        TankInputs sizesMissing = whole;
+        sizesMissing.widthText.clear();
+        sizesMissing.lampHeightText.clear();
+        sizesMissing.plantLines.clear();
+        QTest::newRow("sizes missing, then nothing else")
+            << sizesMissing << 1000 << LightDemandStatus::InputMissing
+            << QStringList{u"Należy podać szerokość akwarium !??"_s,
+                           u"Należy podać odległość oświetlenia od akwarium !??"_s};
+        TankInputs noPlant = whole;
+        noPlant.plantLines.clear();
+        QTest::newRow("no plant") << noPlant << 1000 << LightDemandStatus::InputMissing
+                                  << QStringList{u"Nie wybrano żadnej rośliny. Należy je wprowadzić !??"_s};
+        TankInputs tooLong = whole;
+        tooLong.lengthText = u"2147483648"_s;
+        QTest::newRow("size past 32 bits") << tooLong << 1000 << LightDemandStatus::NotAWholeNumber
+                                           << QStringList{u"'2147483648' is not a valid integer value"_s};
+        // The average of nothing comes before the size, as it always did.
+        TankInputs averagedTooLong = tooLong;
+        averagedTooLong.luxOption = LuxOption::Averaged;
+        QTest::newRow("average of nothing before the size")
+            << averagedTooLong << 0 << LightDemandStatus::AverageUndefined
+            << QStringList{u"Invalid floating point operation"_s};
+    }
+    void openingAKeptTank()
+    {
+        QFETCH(TankInputs, inputs);
+        QFETCH(int, lux);
+        QFETCH(LightDemandStatus, status);
+        QFETCH(QStringList, says);
+
+        const auto session = newSession();
+        session->setLighting(withLamp());
+        session->setCalculation(calculated(caseA()), onePlant(1000), {});
+        const LightDemandResult result = session->openInputs(inputs, onePlant(lux), 0, u',');
+        QCOMPARE(result.status, status);
+        QStringList said;
+        for (const InputProblem &problem : result.problems)
+            said.append(problem.message);
+        if (!result.errorText.isEmpty())
+            said.append(result.errorText);
+        QCOMPARE(said, says);
+        QCOMPARE(session->inputs(), inputs);
+        QCOMPARE(session->calculation().has_value(), status == LightDemandStatus::Calculated);
+        QCOMPARE(session->figures().lighting.available, status == LightDemandStatus::Calculated);
+        if (status == LightDemandStatus::Calculated) {
+            // What "Wylicz" makes of case A, priced with the session's settings.
+            const TankCalculation expected = calculated(withSettings(caseA(), withLamp()));
+            QCOMPARE(session->calculation()->result.watts, expected.result.watts);
+            QCOMPARE(session->calculation()->input.lengthCm, 100);
+            QVERIFY(session->report({}, QDate(2026, 1, 2), u',')->sections.first().rows.contains(
+                ReportRow{u"Przejrzystość wody"_s, u"Krystalicznie czysta"_s, {}}));
+        }
     }
 
     void inputsAreKeptWithTheSettings()

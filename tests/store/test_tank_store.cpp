@@ -39,8 +39,8 @@ KeeperTank sampleTank(const QString &name)
     tank.inputs.clarityText = u"Krystalicznie czysta"_s;
     tank.inputs.lampType = LedLamps;
     tank.inputs.lampHeightText = u"15"_s;
-    tank.inputs.coverGlass = NoGlass;
-    tank.inputs.luxOption = Averaged;
+    tank.inputs.coverGlass = CoverGlass::NoGlass;
+    tank.inputs.luxOption = LuxOption::Averaged;
     // A line with a byte no Polish letter uses, as the plant list decodes it.
     tank.inputs.plantLines = {u"Anubias nana \u0081 \"x\"                500"_s, u"Żabienica        2000"_s};
     tank.lighting.pricePerKwh = 1.1L;

@@ -10,12 +10,10 @@
 inline LightDemandInput caseA()
 {
     LightDemandInput input;
-    input.lengthText = QStringLiteral("100");
-    input.widthText = QStringLiteral("40");
-    input.tankHeightText = QStringLiteral("50");
-    input.lampHeightText = QStringLiteral("10");
-    input.clarityText = QStringLiteral("Krystalicznie czysta");
-    input.plantText = QStringLiteral("Anubias");
+    input.lengthCm = 100;
+    input.widthCm = 40;
+    input.tankHeightCm = 50;
+    input.lampHeightCm = 10;
     return input;
 }
 

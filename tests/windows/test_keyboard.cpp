@@ -423,7 +423,7 @@ private slots:
         key(Qt::Key_W, Qt::AltModifier);
 
         QCOMPARE(control<QListWidget>(main, "ListOsw")->count(), 3);
-        LightDemandInput input;
+        LightDemandFields input;
         input.lengthText = QStringLiteral("100");
         input.widthText = QStringLiteral("40");
         input.tankHeightText = QStringLiteral("50");
@@ -432,8 +432,8 @@ private slots:
         input.clarityIndex = 1;
         input.plantText = TestPlants[2];
         input.lampType = 2;
-        input.coverGlass = 1;
-        input.luxOption = 1;
+        input.coverGlass = CoverGlass::NoGlass;
+        input.luxOption = LuxOption::LeastDemanding;
         PlantSelection selection = main->plantSelection();
         const LightDemandResult expected = calculateLightDemand(input, selection, u',');
         QCOMPARE(expected.status, LightDemandStatus::Calculated);

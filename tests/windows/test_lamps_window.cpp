@@ -805,8 +805,8 @@ private slots:
         QFETCH(QString, walls);
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.lampHeightText = u"15"_s;
-        input.coverGlass = NoGlass;
+        input.lampHeightCm = 15;
+        input.coverGlass = CoverGlass::NoGlass;
         m_form->followCalculation(calculated(input, 2500));
         type("EOdbicie", walls);
         addLamp(LedLamps, u"20"_s, false);
@@ -853,7 +853,7 @@ private slots:
     {
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.lampHeightText = u"15"_s;
+        input.lampHeightCm = 15;
         m_form->followCalculation(calculated(input, 2500));
         auto *page = control<QStackedWidget>(u"PanelWyniki"_s);
         QCOMPARE(page->currentWidget()->objectName(), u"Panel4"_s);
@@ -900,7 +900,7 @@ private slots:
         QVERIFY(!label->isVisible());
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.lampHeightText = u"15"_s;
+        input.lampHeightCm = 15;
         m_form->followCalculation(calculated(input, 2500));
         QVERIFY(label->isVisible());
         const QStringList lines = label->text().split(u'\n');
@@ -931,7 +931,7 @@ private slots:
         QFETCH(int, row);
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.lampHeightText = u"15"_s;
+        input.lampHeightCm = 15;
         const TankCalculation calculation = calculated(input, 2500);
         m_form->followCalculation(calculation);
         QTest::mouseClick(control<QToolButton>(u"SBDobor"_s), Qt::LeftButton);
@@ -980,7 +980,7 @@ private slots:
     {
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.coverGlass = NoGlass;
+        input.coverGlass = CoverGlass::NoGlass;
         m_form->followCalculation(calculated(input, 2500));
         addLamp(LedLamps, u"40"_s, false);
         const auto mean = [this] { return text("EParDna").section(u';', 0, 0).section(u' ', 1).replace(u',', u'.').toDouble(); };

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -203,6 +204,48 @@ private slots:
         windowtest::click(m_form.get(), "SBWyczysc");
         clickTanks("SBOstatnie");
         QCOMPARE(field("EOsw"), tanks[0].watts);
+    }
+
+    // Opening puts the tank into the session first, calculated there; the
+    // main window then shows what the session holds. By the time any of its
+    // fields changes the session holds the tank's inputs and calculation, so
+    // nothing was typed into the fields to be read back, and "Wylicz" is not
+    // pressed.
+    void openingFillsTheSessionBeforeTheFields()
+    {
+        enter({u"Salon"_s, u"100"_s, u"40"_s, u"50"_s, u"10"_s, HqiLamps, {Plants[0], Plants[1]}, 0.35, {}, {}, {}});
+        const QString watts = field("EOsw");
+        const QString plant = field("ERos");
+        saveAs(u"Salon"_s);
+        const TankInputs saved = m_form->session().inputs();
+        windowtest::click(m_form.get(), "SBWyczysc");
+        QVERIFY(!m_form->session().calculation());
+
+        QList<bool> sessionReady;
+        QList<QMetaObject::Connection> watching;
+        for (const char *name : {"CBOswDlug", "CBOswSzer", "CBOswWys", "CBSwiatla", "CBOswPrzejrz"}) {
+            const auto note = [this, &sessionReady, saved] {
+                const TankSession &session = m_form->session();
+                sessionReady.append(session.calculation().has_value() && session.inputs() == saved);
+            };
+            watching.append(connect(combo(name), &QComboBox::currentTextChanged, m_form.get(), note));
+        }
+        QSignalSpy wylicz(control<QToolButton>(m_form.get(), "SBWylicz"), &QToolButton::clicked);
+        openTanksWindow();
+        chooseTank(u"Salon"_s);
+        clickTanks("SBOtworzAkwarium");
+        for (const QMetaObject::Connection &connection : watching)
+            disconnect(connection);
+
+        QCOMPARE(sessionReady.size(), 5);
+        QVERIFY(!sessionReady.contains(false));
+        QCOMPARE(wylicz.count(), 0);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(field("EOsw"), watts);
+        QCOMPARE(field("ERos"), plant);
+        QCOMPARE(m_form->tankInputs(), saved);
+        QCOMPARE(control<QListWidget>(m_form.get(), "ListOsw")->count(), 2);
+        QCOMPARE(m_form->pickBoxText(), Plants[1]);
     }
 
     void sameNameAsksBeforeReplacing()
