@@ -556,6 +556,17 @@ void LampsWindow::setUpKeyboard()
     connectGuarded(m_sbMapa, &QToolButton::clicked, this, [this, showPage] { showPage(1, m_panelDno->map()); });
     connectGuarded(m_sbDobor, &QToolButton::clicked, this,
                    [this, showPage] { showPage(2, m_panelDobor->controls().constFirst()); });
+    connectGuarded(m_panelDno, &FloorPage::dimmerChosen, this, [this](int percent, bool final) {
+        LightingSettings settings = m_session->lighting();
+        settings.dimmerPercent = percent;
+        // While the slider is held the session follows it; the file and the
+        // main window once it rests, even at the value the drag left in the session.
+        if (final)
+            commit(settings);
+        else if (settings != m_session->lighting())
+            m_session->setLighting(settings);
+    });
+    connectGuarded(m_panelDno, &FloorPage::status, this, [this](const QString &text) { setAnnouncedText(m_labStan, text); });
     connectGuarded(m_panelDobor, &LampAdvisorPanel::addRequested, this,
                    [this](const QList<UserLamp> &lamps) { addLamps(lamps); });
     connectGuarded(m_cbTypLampy, &QComboBox::currentIndexChanged, this, [this] { cbTypLampyChange(); });
@@ -639,9 +650,9 @@ void LampsWindow::showWindow()
     activateWindow();
 }
 
-void LampsWindow::followCalculation(const TankCalculation &calculation)
+void LampsWindow::followCalculation(const TankCalculation &calculation, const std::optional<PlantSelection> &plants)
 {
-    m_session->setCalculation(calculation, m_session->calculatedPlants(), m_session->inputs());
+    m_session->setCalculation(calculation, plants ? *plants : m_session->calculatedPlants(), m_session->inputs());
 }
 
 void LampsWindow::clearCalculation()

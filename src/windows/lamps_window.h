@@ -57,7 +57,8 @@ public:
     // A calculation put into the session, for a window over a session of its
     // own (the program's main window puts its own there). Only one that came
     // to Calculated has figures to show; any other clears them.
-    void followCalculation(const TankCalculation &calculation);
+    // The plants, when given, are those the calculation was made for.
+    void followCalculation(const TankCalculation &calculation, const std::optional<PlantSelection> &plants = {});
     void clearCalculation();
 
     // Handlers, each run under the guard by its control.
