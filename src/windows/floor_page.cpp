@@ -36,11 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LampsWindow", text);
-}
-
 // A list that asks for the room of three plants.
 class PlantList : public QListWidget {
 public:
@@ -56,7 +51,7 @@ public:
 QString writeFloorCsv(const QString &path, const QByteArray &content)
 {
     const auto cannot = [&path](int error) {
-        return tr("Nie można zapisać siatki w pliku %1: %2").arg(path, fileErrorReason(error));
+        return QCoreApplication::translate("LampsWindow", "Nie można zapisać siatki w pliku %1: %2").arg(path, fileErrorReason(error));
     };
     int error = 0;
     const QByteArray target = safefile::resolveLinks(QFile::encodeName(path), &error);
@@ -65,8 +60,8 @@ QString writeFloorCsv(const QString &path, const QByteArray &content)
     // Looked at, never opened: opening a named pipe would wait for a reader.
     struct stat info {};
     if (::stat(target.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        return S_ISDIR(info.st_mode) ? tr("%1 to folder, nie plik: siatka nie została zapisana.").arg(path)
-                                     : tr("%1 nie jest zwykłym plikiem: siatka nie została w nim zapisana.").arg(path);
+        return S_ISDIR(info.st_mode) ? QCoreApplication::translate("LampsWindow", "%1 to folder, nie plik: siatka nie została zapisana.").arg(path)
+                                     : QCoreApplication::translate("LampsWindow", "%1 nie jest zwykłym plikiem: siatka nie została w nim zapisana.").arg(path);
     }
     safefile::Replacement replacement(target, content);
     if (replacement.error() != 0)
@@ -84,21 +79,21 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     setFrameShadow(QFrame::Raised);
     auto *outer = new QGridLayout(this);
     outer->setVerticalSpacing(3);
-    QLabel *labMap = addCaption(this, "LabMapa", tr("Mapa PAR przy dnie (model fizyczny):"), true);
+    QLabel *labMap = addCaption(this, "LabMapa", QCoreApplication::translate("LampsWindow", "Mapa PAR przy dnie (model fizyczny):"), true);
     m_panelMapa = new FloorMap(this);
     m_panelMapa->setObjectName(u"PanelMapa"_s);
     m_panelMapa->setFont(windowFont());
-    m_sbDnoSuwaki = makeSpeedButton(this, "SBDnoSuwaki", tr("Suwaki i rośliny (&8)"), {});
+    m_sbDnoSuwaki = makeSpeedButton(this, "SBDnoSuwaki", QCoreApplication::translate("LampsWindow", "Suwaki i rośliny (&8)"), {});
     m_sbDnoSuwaki->setCheckable(true);
     m_sbDnoSuwaki->setAutoRaise(false);
     m_sbDnoSuwaki->setMaximumHeight(QFontMetrics(m_sbDnoSuwaki->font()).height() + 8);
     m_sbDnoSuwaki->setFocusPolicy(Qt::TabFocus);
     m_sbDnoSuwaki->setAccessibleName(textWithoutKey(m_sbDnoSuwaki->text()));
-    m_sbDnoSuwaki->setToolTip(tr("Ściemniacz i wysokość lamp na suwakach, rośliny na dnie i wykres wysokości; "
+    m_sbDnoSuwaki->setToolTip(QCoreApplication::translate("LampsWindow", "Ściemniacz i wysokość lamp na suwakach, rośliny na dnie i wykres wysokości; "
                                  "wciśnięty jeszcze raz wraca do liczb"));
     m_sbDnoSuwaki->setAccessibleDescription(m_sbDnoSuwaki->toolTip());
     m_labOdczyt = addCaption(this, "LabOdczyt", QString());
-    m_labOdczyt->setAccessibleName(tr("Odczyt mapy"));
+    m_labOdczyt->setAccessibleName(QCoreApplication::translate("LampsWindow", "Odczyt mapy"));
     // The readout never widens the column: a long one is cut at its end.
     m_labOdczyt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     outer->addWidget(labMap, 0, 0, 1, 2);
@@ -124,11 +119,11 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
         QLineEdit **field;
         const char *name;
     } floorOutputs[] = {
-        {"LabParDna", tr("PAR przy dnie z Twoich lamp (µmol/m²/s):"), &m_eParDna, "EParDna"},
-        {"LabPokrycieDna", tr("Pokrycie przy dnie:"), &m_ePokrycieDna, "EPokrycieDna"},
-        {"LabSciemniaczRada", tr("Najniższe wystarczające ustawienie ściemniacza LED:"), &m_eSciemniaczRada,
+        {"LabParDna", QCoreApplication::translate("LampsWindow", "PAR przy dnie z Twoich lamp (µmol/m²/s):"), &m_eParDna, "EParDna"},
+        {"LabPokrycieDna", QCoreApplication::translate("LampsWindow", "Pokrycie przy dnie:"), &m_ePokrycieDna, "EPokrycieDna"},
+        {"LabSciemniaczRada", QCoreApplication::translate("LampsWindow", "Najniższe wystarczające ustawienie ściemniacza LED:"), &m_eSciemniaczRada,
          "ESciemniaczRada"},
-        {"LabDLI", tr("Dzienna dawka światła (DLI):"), &m_eDLI, "EDLI"},
+        {"LabDLI", QCoreApplication::translate("LampsWindow", "Dzienna dawka światła (DLI):"), &m_eDLI, "EDLI"},
     };
     int floorRow = 0;
     for (const auto &output : floorOutputs) {
@@ -147,18 +142,18 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     m_labWerdyktDna = addCaption(figuresPart, "LabWerdyktDna", QString(), true);
     m_labWerdyktDna->setWordWrap(true);
     m_labWerdyktDna->setMinimumHeight(2 * QFontMetrics(m_labWerdyktDna->font()).height());
-    m_labWerdyktDna->setAccessibleName(tr("Ocena światła przy dnie"));
+    m_labWerdyktDna->setAccessibleName(QCoreApplication::translate("LampsWindow", "Ocena światła przy dnie"));
     floorGrid->addWidget(m_labWerdyktDna, floorRow++, 0, 1, 2);
     m_labCO2Uwaga = addCaption(figuresPart, "LabCO2Uwaga", QString(), true);
     m_labCO2Uwaga->setWordWrap(true);
     m_labCO2Uwaga->setMinimumHeight(2 * QFontMetrics(m_labCO2Uwaga->font()).height());
-    m_labCO2Uwaga->setAccessibleName(tr("Uwaga o CO₂"));
+    m_labCO2Uwaga->setAccessibleName(QCoreApplication::translate("LampsWindow", "Uwaga o CO₂"));
     floorGrid->addWidget(m_labCO2Uwaga, floorRow++, 0, 1, 2);
-    QLabel *labPasmo = addCaption(figuresPart, "LabPasmo", tr("Zakres fal na mapie (&5):"), true);
+    QLabel *labPasmo = addCaption(figuresPart, "LabPasmo", QCoreApplication::translate("LampsWindow", "Zakres fal na mapie (&5):"), true);
     m_cbPasmo = new QComboBox(figuresPart);
     m_cbPasmo->setObjectName(u"CBPasmo"_s);
-    m_cbPasmo->addItems({tr("PAR (400–700 nm)"), tr("niebieskie (400–500 nm)"), tr("zielone (500–600 nm)"),
-                         tr("czerwone (600–700 nm)")});
+    m_cbPasmo->addItems({QCoreApplication::translate("LampsWindow", "PAR (400–700 nm)"), QCoreApplication::translate("LampsWindow", "niebieskie (400–500 nm)"), QCoreApplication::translate("LampsWindow", "zielone (500–600 nm)"),
+                         QCoreApplication::translate("LampsWindow", "czerwone (600–700 nm)")});
     nameAfterLabel(m_cbPasmo, labPasmo);
     m_cbPasmo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cbPasmo->setMinimumContentsLength(11);
@@ -175,43 +170,43 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     auto *grid = new QGridLayout(controlsPart);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
-    QLabel *labDimmer = addCaption(controlsPart, "LabSciemniaczSuwak", tr("Ściemniacz LED:"), true);
+    QLabel *labDimmer = addCaption(controlsPart, "LabSciemniaczSuwak", QCoreApplication::translate("LampsWindow", "Ściemniacz LED:"), true);
     m_slSciemniacz = new QSlider(Qt::Horizontal, controlsPart);
     m_slSciemniacz->setObjectName(u"SLSciemniacz"_s);
     m_slSciemniacz->setRange(1, 100);
     m_slSciemniacz->setPageStep(10);
-    m_slSciemniacz->setToolTip(tr("To samo ustawienie co „Ściemniacz lamp LED”; mapa zmienia się w trakcie"));
+    m_slSciemniacz->setToolTip(QCoreApplication::translate("LampsWindow", "To samo ustawienie co „Ściemniacz lamp LED”; mapa zmienia się w trakcie"));
     m_labSciemniaczWartosc = addCaption(controlsPart, "LabSciemniaczWartosc", QString());
-    QLabel *labHeight = addCaption(controlsPart, "LabWysokoscSuwak", tr("Wysokość lamp (&9):"), true);
+    QLabel *labHeight = addCaption(controlsPart, "LabWysokoscSuwak", QCoreApplication::translate("LampsWindow", "Wysokość lamp (&9):"), true);
     m_slWysokosc = new QSlider(Qt::Horizontal, controlsPart);
     m_slWysokosc->setObjectName(u"SLWysokosc"_s);
     m_slWysokosc->setRange(HeightCurveFromCm, HeightCurveToCm);
     m_slWysokosc->setPageStep(5);
-    m_slWysokosc->setToolTip(tr("Podgląd dna przy innej wysokości lamp nad wodą; wysokość w obliczeniu "
+    m_slWysokosc->setToolTip(QCoreApplication::translate("LampsWindow", "Podgląd dna przy innej wysokości lamp nad wodą; wysokość w obliczeniu "
                                 "zmienia się w oknie głównym"));
     m_labWysokoscWartosc = addCaption(controlsPart, "LabWysokoscWartosc", QString());
-    m_cbStalaSkala = new QCheckBox(tr("Stała skala barw (&6)"), controlsPart);
+    m_cbStalaSkala = new QCheckBox(QCoreApplication::translate("LampsWindow", "Stała skala barw (&6)"), controlsPart);
     m_cbStalaSkala->setObjectName(u"CBStalaSkala"_s);
     m_cbStalaSkala->setFont(windowFont());
-    m_cbStalaSkala->setToolTip(tr("Barwy mapy znaczą to samo, gdy zmieniasz ustawienia"));
-    m_sbZapiszCSV = makeSpeedButton(controlsPart, "SBZapiszCSV", tr("Zapisz siatkę CSV… (&7)"), {});
+    m_cbStalaSkala->setToolTip(QCoreApplication::translate("LampsWindow", "Barwy mapy znaczą to samo, gdy zmieniasz ustawienia"));
+    m_sbZapiszCSV = makeSpeedButton(controlsPart, "SBZapiszCSV", QCoreApplication::translate("LampsWindow", "Zapisz siatkę CSV… (&7)"), {});
     m_sbZapiszCSV->setAutoRaise(false);
     m_sbZapiszCSV->setFocusPolicy(Qt::TabFocus);
     m_sbZapiszCSV->setAccessibleName(textWithoutKey(m_sbZapiszCSV->text()));
-    m_sbZapiszCSV->setToolTip(tr("Wartości pól mapy w pliku CSV, z położeniami w cm"));
-    QLabel *labPlants = addCaption(controlsPart, "LabRosliny", tr("Rośliny na dnie (&0):"), true);
+    m_sbZapiszCSV->setToolTip(QCoreApplication::translate("LampsWindow", "Wartości pól mapy w pliku CSV, z położeniami w cm"));
+    QLabel *labPlants = addCaption(controlsPart, "LabRosliny", QCoreApplication::translate("LampsWindow", "Rośliny na dnie (&0):"), true);
     m_listRosliny = new PlantList(controlsPart);
     m_listRosliny->setObjectName(u"ListRosliny"_s);
     m_listRosliny->setFont(windowFont());
     m_listRosliny->setUniformItemSizes(true);
-    m_listRosliny->setToolTip(tr("Zaznaczona roślina: na mapie obwiedzione pola, na których ma dość światła"));
+    m_listRosliny->setToolTip(QCoreApplication::translate("LampsWindow", "Zaznaczona roślina: na mapie obwiedzione pola, na których ma dość światła"));
     m_panelWysokosc = new HeightPlot(controlsPart);
     m_panelWysokosc->setObjectName(u"PanelWysokosc"_s);
     m_panelWysokosc->setFont(windowFont());
-    m_panelWysokosc->setAccessibleName(tr("Dno a wysokość lamp"));
+    m_panelWysokosc->setAccessibleName(QCoreApplication::translate("LampsWindow", "Dno a wysokość lamp"));
     m_labWysokoscRada = addCaption(controlsPart, "LabWysokoscRada", QString());
     m_labWysokoscRada->setWordWrap(true);
-    m_labWysokoscRada->setAccessibleName(tr("Rada co do wysokości lamp"));
+    m_labWysokoscRada->setAccessibleName(QCoreApplication::translate("LampsWindow", "Rada co do wysokości lamp"));
     grid->addWidget(labDimmer, 0, 0);
     grid->addWidget(m_slSciemniacz, 0, 1);
     grid->addWidget(m_labSciemniaczWartosc, 0, 2);
@@ -255,7 +250,7 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
             (m_slSciemniacz->isEnabled() ? m_slSciemniacz : m_slWysokosc)->setFocus(Qt::ShortcutFocusReason);
     });
     connectGuarded(m_panelMapa, &FloorMap::readoutChanged, this, [this](const QString &text) {
-        m_labOdczyt->setText(text.isEmpty() ? tr("Wskaż pole mapy.") : text);
+        m_labOdczyt->setText(text.isEmpty() ? QCoreApplication::translate("LampsWindow", "Wskaż pole mapy.") : text);
     });
     connectGuarded(m_slSciemniacz, &QSlider::valueChanged, this, [this] {
         m_labSciemniaczWartosc->setText(QString::number(m_slSciemniacz->value()) + u" %"_s);
@@ -349,8 +344,8 @@ void FloorPage::refresh()
         m_slWysokosc->setValue(realHeight);
     }
     const bool preview = previewing();
-    m_labWysokoscWartosc->setText(preview ? tr("%1 cm – podgląd").arg(m_slWysokosc->value())
-                                          : tr("%1 cm").arg(m_slWysokosc->value()));
+    m_labWysokoscWartosc->setText(preview ? QCoreApplication::translate("LampsWindow", "%1 cm – podgląd").arg(m_slWysokosc->value())
+                                          : QCoreApplication::translate("LampsWindow", "%1 cm").arg(m_slWysokosc->value()));
 
     // The map in PAR or in one band (a band has no need to hatch against),
     // at the main window's height or the one previewed.
@@ -406,26 +401,26 @@ void FloorPage::sbZapiszCSVClick()
 {
     const QByteArray content = floorMapCsv(m_panelMapa->figures().map);
     if (content.isEmpty()) {
-        showNotice(tr("Mapa jest pusta: najpierw oblicz wynik i dodaj swoje lampy."));
+        showNotice(QCoreApplication::translate("LampsWindow", "Mapa jest pusta: najpierw oblicz wynik i dodaj swoje lampy."));
         return;
     }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString title = tr("Zapisz siatkę CSV");
-    const QString chosen = askSaveFileName(this, title, QDir(folder).filePath(tr("dno") + u".csv"_s),
-                                           tr("Pliki CSV (*.csv)"));
+    const QString title = QCoreApplication::translate("LampsWindow", "Zapisz siatkę CSV");
+    const QString chosen = askSaveFileName(this, title, QDir(folder).filePath(QCoreApplication::translate("LampsWindow", "dno") + u".csv"_s),
+                                           QCoreApplication::translate("LampsWindow", "Pliki CSV (*.csv)"));
     if (chosen.isEmpty())
         return;
     // The dialog asked about replacing the name it gave; a name the suffix
     // changed is asked about here.
     const QString path = chosen.endsWith(u".csv"_s, Qt::CaseInsensitive) ? chosen : chosen + u".csv"_s;
-    if (path != chosen && QFileInfo::exists(path) && !askYesNo(tr("Plik %1 już istnieje. Zastąpić go?").arg(path), title))
+    if (path != chosen && QFileInfo::exists(path) && !askYesNo(QCoreApplication::translate("LampsWindow", "Plik %1 już istnieje. Zastąpić go?").arg(path), title))
         return;
     const QString failure = writeFloorCsv(path, content);
     if (!failure.isEmpty()) {
         showFailure(failure);
         return;
     }
-    emit status(tr("Zapisano siatkę mapy w pliku %1.").arg(QDir::toNativeSeparators(path)));
+    emit status(QCoreApplication::translate("LampsWindow", "Zapisano siatkę mapy w pliku %1.").arg(QDir::toNativeSeparators(path)));
 }
