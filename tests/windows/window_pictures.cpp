@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 using namespace Qt::StringLiterals;
@@ -78,6 +79,13 @@ private slots:
         control<QToolButton>(lamps, "SBWykres")->setChecked(false);
         control<QToolButton>(lamps, "SBMapa")->setChecked(true);
         save(lamps, "lamps_map");
+        // The floor's live part: the sliders, the plants with the first one
+        // outlined, and the floor against the height.
+        QTest::mouseClick(control<QToolButton>(lamps, "SBDnoSuwaki"), Qt::LeftButton);
+        if (auto *plants = lamps->findChild<QListWidget *>(u"ListRosliny"_s); plants && plants->count() > 0)
+            plants->setCurrentRow(0);
+        save(lamps, "lamps_floor_live");
+        QTest::mouseClick(control<QToolButton>(lamps, "SBDnoSuwaki"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(lamps, "SBDobor"), Qt::LeftButton);
         save(lamps, "lamps_advisor");
         QTest::mouseClick(control<QToolButton>(lamps, "SBMapa"), Qt::LeftButton);
