@@ -1219,10 +1219,6 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation>The height plot appears after a calculation, once you add your lamps.</translation>
     </message>
     <message>
-        <source>średnia PAR (µmol/m²/s)</source>
-        <translation>mean PAR (µmol/m²/s)</translation>
-    </message>
-    <message>
         <source>równomierność</source>
         <translation>evenness</translation>
     </message>
@@ -1241,10 +1237,6 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Mapa PAR przy dnie (model fizyczny):</source>
         <translation>PAR map at the floor (physical model):</translation>
-    </message>
-    <message>
-        <source>Suwaki i rośliny (&amp;8)</source>
-        <translation>Sliders and plants (&amp;8)</translation>
     </message>
     <message>
         <source>Ściemniacz i wysokość lamp na suwakach, rośliny na dnie i wykres wysokości; wciśnięty jeszcze raz wraca do liczb</source>
@@ -1381,6 +1373,14 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Zapisano siatkę mapy w pliku %1.</source>
         <translation>The map&apos;s grid was saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Suwaki (&amp;8)</source>
+        <translation>Sliders (&amp;8)</translation>
+    </message>
+    <message>
+        <source>średnia PAR</source>
+        <translation>mean PAR</translation>
     </message>
 </context>
 <context>

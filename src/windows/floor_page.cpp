@@ -83,7 +83,7 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     m_panelMapa = new FloorMap(this);
     m_panelMapa->setObjectName(u"PanelMapa"_s);
     m_panelMapa->setFont(windowFont());
-    m_sbDnoSuwaki = makeSpeedButton(this, "SBDnoSuwaki", QCoreApplication::translate("LampsWindow", "Suwaki i rośliny (&8)"), {});
+    m_sbDnoSuwaki = makeSpeedButton(this, "SBDnoSuwaki", QCoreApplication::translate("LampsWindow", "Suwaki (&8)"), {});
     m_sbDnoSuwaki->setCheckable(true);
     m_sbDnoSuwaki->setAutoRaise(false);
     m_sbDnoSuwaki->setMaximumHeight(QFontMetrics(m_sbDnoSuwaki->font()).height() + 8);
@@ -199,6 +199,9 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     m_listRosliny->setObjectName(u"ListRosliny"_s);
     m_listRosliny->setFont(windowFont());
     m_listRosliny->setUniformItemSizes(true);
+    // A long name is cut at its end, whole in its hint, rather than taking a
+    // row of the three for a scroll bar.
+    m_listRosliny->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listRosliny->setToolTip(QCoreApplication::translate("LampsWindow", "Zaznaczona roślina: na mapie obwiedzione pola, na których ma dość światła"));
     m_panelWysokosc = new HeightPlot(controlsPart);
     m_panelWysokosc->setObjectName(u"PanelWysokosc"_s);
@@ -207,6 +210,9 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     m_labWysokoscRada = addCaption(controlsPart, "LabWysokoscRada", QString());
     m_labWysokoscRada->setWordWrap(true);
     m_labWysokoscRada->setAccessibleName(QCoreApplication::translate("LampsWindow", "Rada co do wysokości lamp"));
+    // Room for its two lines whether or not it speaks: the map above keeps
+    // its size when the advice comes and goes.
+    m_labWysokoscRada->setMinimumHeight(2 * QFontMetrics(m_labWysokoscRada->font()).height());
     grid->addWidget(labDimmer, 0, 0);
     grid->addWidget(m_slSciemniacz, 0, 1);
     grid->addWidget(m_labSciemniaczWartosc, 0, 2);
@@ -292,7 +298,7 @@ void FloorPage::showEvent(QShowEvent *event)
 
 bool FloorPage::previewing() const
 {
-    return m_session.figures().floor.available && m_slWysokosc->value() != m_session.lampHeight();
+    return m_session.figures().floor.available && m_slWysokosc->value() != m_realHeight;
 }
 
 void FloorPage::dimmerMoved()
@@ -345,7 +351,7 @@ void FloorPage::refresh()
     }
     const bool preview = previewing();
     m_labWysokoscWartosc->setText(preview ? QCoreApplication::translate("LampsWindow", "%1 cm – podgląd").arg(m_slWysokosc->value())
-                                          : QCoreApplication::translate("LampsWindow", "%1 cm").arg(m_slWysokosc->value()));
+                                          : QCoreApplication::translate("LampsWindow", "%1 cm").arg(m_session.lampHeight()));
 
     // The map in PAR or in one band (a band has no need to hatch against),
     // at the main window's height or the one previewed.
@@ -364,8 +370,10 @@ void FloorPage::refresh()
         const int current = m_listRosliny->currentRow();
         const QSignalBlocker quiet(m_listRosliny);
         m_listRosliny->clear();
-        for (const PlantOnFloor &plant : m_plants)
+        for (const PlantOnFloor &plant : m_plants) {
             m_listRosliny->addItem(plantFloorText(plant, m_decimalSeparator));
+            m_listRosliny->item(m_listRosliny->count() - 1)->setToolTip(m_listRosliny->item(m_listRosliny->count() - 1)->text());
+        }
         m_listRosliny->setCurrentRow(std::min(current, m_listRosliny->count() - 1));
     }
     showPlantOutline();

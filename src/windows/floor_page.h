@@ -1,8 +1,8 @@
 #pragma once
 // The floor page of "Lampy i koszty" (PanelDno): the map of the PAR at the
 // floor (floor_map.h) with the readout of the cell the pointer or the
-// keyboard is on, and under it one of two parts, switched by "Suwaki i
-// rośliny": the figures the floor model gives (mean, coverage, the dimmer
+// keyboard is on, and under it one of two parts, switched by "Suwaki": the
+// figures the floor model gives (mean, coverage, the dimmer
 // that would do, the daily light), the floor's verdict, the CO₂ warning and
 // the waveband the map shows; or the live controls and what hangs on them:
 // the LED dimmer and the lamps' height as sliders that redraw the map while

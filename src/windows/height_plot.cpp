@@ -36,12 +36,12 @@ void HeightPlot::setCurve(const std::vector<HeightPoint> &curve, int currentCm, 
 
 QSize HeightPlot::sizeHint() const
 {
-    return {300, 96};
+    return {300, 76};
 }
 
 QSize HeightPlot::minimumSizeHint() const
 {
-    return {200, 80};
+    return {200, 64};
 }
 
 void HeightPlot::paintEvent(QPaintEvent *)
@@ -112,7 +112,11 @@ void HeightPlot::paintEvent(QPaintEvent *)
             even.lineTo(e);
         }
     }
-    const QColor highlight = colours.color(QPalette::Highlight);
+    // The desktop's highlight, lightened on a dark face where its own would
+    // sink into it.
+    QColor highlight = colours.color(QPalette::Highlight);
+    if (colours.color(QPalette::Window).lightness() < 128 && highlight.lightness() < 160)
+        highlight = highlight.lighter(170);
     painter.setPen(QPen(highlight, 2.5));
     painter.drawPath(mean);
     painter.setPen(QPen(text, 1.5, Qt::DashLine));
@@ -120,7 +124,7 @@ void HeightPlot::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The key.
-    const QString meanText = QCoreApplication::translate("LampsWindow", "średnia PAR (µmol/m²/s)");
+    const QString meanText = QCoreApplication::translate("LampsWindow", "średnia PAR");
     const QString evenText = QCoreApplication::translate("LampsWindow", "równomierność");
     int at = plot.left();
     painter.setPen(QPen(highlight, 2.5));

@@ -1,6 +1,6 @@
 #pragma once
 // The floor against the lamps' height (PanelWysokosc): the mean PAR at the
-// floor (a solid line, its scale at the left) and its evenness, the lowest
+// floor (a solid line, its scale in µmol/m²/s at the left) and its evenness, the lowest
 // cell over the mean (dashed, 0–100 % at the right), for the keeper's lamps
 // from 0 to 50 cm above the water (floor_advice.h's heightCurve). The main
 // window's height is marked with a solid upright, a height being previewed

@@ -907,7 +907,7 @@ private slots:
         m_form->followCalculation(calculated(input, 2500), chosen);
         addLamp(LedLamps, u"20"_s, false);
         QTest::keyClick(m_form->windowHandle(), Qt::Key_A, Qt::AltModifier); // "M&apa dna"
-        QTest::keyClick(m_form->windowHandle(), Qt::Key_8, Qt::AltModifier); // "Suwaki i rośliny (&8)"
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_8, Qt::AltModifier); // "Suwaki (&8)"
         QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(u"SLSciemniacz"_s));
 
         auto *map = m_form->findChild<FloorMap *>(u"PanelMapa"_s);
