@@ -244,12 +244,18 @@ FloorPage::FloorPage(TankSession &session, QChar decimalSeparator, QWidget *pare
     m_heightTimer = new QTimer(this);
     m_heightTimer->setSingleShot(true);
     m_heightTimer->setInterval(30);
+    // The height curve is some tenths of a second on a long tank: made once
+    // the changes pause, never at each step of a slider.
+    m_curveTimer = new QTimer(this);
+    m_curveTimer->setSingleShot(true);
+    m_curveTimer->setInterval(250);
 
     connectGuarded(m_cbPasmo, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connectGuarded(&m_session, &TankSession::changed, this, [this] {
         m_curveStale = true;
         refresh();
     });
+    connectGuarded(m_curveTimer, &QTimer::timeout, this, [this] { refreshHeightPlot(); });
     connectGuarded(m_sbDnoSuwaki, &QToolButton::clicked, this, [this](bool checked) {
         showLowerPart(checked);
         if (checked)
@@ -377,7 +383,10 @@ void FloorPage::refresh()
         m_listRosliny->setCurrentRow(std::min(current, m_listRosliny->count() - 1));
     }
     showPlantOutline();
-    refreshHeightPlot();
+    if (m_curveStale)
+        m_curveTimer->start();
+    else
+        refreshHeightPlot();
 }
 
 void FloorPage::showPlantOutline()

@@ -46,6 +46,8 @@ public:
     FloorMap *map() const { return m_panelMapa; }
     // The plants as listed, against the map on show.
     const std::vector<PlantOnFloor> &plants() const { return m_plants; }
+    // Whether the height plot waits to be made again after a change.
+    bool heightCurvePending() const { return m_curveStale; }
 
     // "Zapisz siatkę CSV…": the map on show, to a file the keeper names.
     void sbZapiszCSVClick();
@@ -94,6 +96,7 @@ private:
     // that a drag never queues work behind the keys.
     QTimer *m_dimmerTimer = nullptr;
     QTimer *m_heightTimer = nullptr;
+    QTimer *m_curveTimer = nullptr;
     // The main window's height the slider was last set to, cm.
     int m_realHeight = -1;
     std::vector<PlantOnFloor> m_plants;

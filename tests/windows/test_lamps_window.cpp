@@ -9,6 +9,7 @@
 #include "floor_csv.h"
 #include "floor_map.h"
 #include "floor_page.h"
+#include "height_plot.h"
 #include "lamps_window.h"
 #include "settings_store.h"
 #include "readable_colours.h"
@@ -957,6 +958,73 @@ private slots:
         // Only a preview: the figures and the calculation keep 15 cm.
         QCOMPARE(m_form->findChild<FloorPage *>()->plants().empty(), false);
         QVERIFY(!control<QWidget>(u"PanelWysokosc"_s)->accessibleDescription().isEmpty());
+    }
+
+    // The line under the map reads the cell the keys are on, with the
+    // middle of the cell in cm and its value; the map takes the room the
+    // window gives it; the height plot's advice names a height that beats the share now
+    // by more than ten points on the plot's own curve, and is silent otherwise.
+    void floorPageReadoutGrowthAndHeightAdvice()
+    {
+        LightDemandInput input = caseA();
+        input.lampType = LedLamps;
+        input.lampHeightText = u"15"_s;
+        input.coverGlass = NoGlass;
+        m_form->followCalculation(calculated(input, 1000)); // 15 µmol/m²/s
+        addLamp(LedLamps, u"20"_s, false);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_A, Qt::AltModifier); // "M&apa dna"
+        auto *map = m_form->findChild<FloorMap *>(u"PanelMapa"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(map));
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Home);
+        const auto *readout = control<QLabel>(u"LabOdczyt"_s);
+        QVERIFY(readout->isVisible());
+        const QPoint cell = map->cursorCell();
+        QCOMPARE(cell.x(), 0);
+        // "x 1 cm, y 21 cm: 50,2 µmol/m²/s": the middle of the cell and its value.
+        const QString expected = u"x %1 cm, y %2 cm: %3 µmol/m²/s"_s.arg(
+            QString::number(qRound(100 * 0.5 * map->figures().map.cellLengthM)),
+            QString::number(qRound(100 * (cell.y() + 0.5) * map->figures().map.cellWidthM)),
+            QString::number(map->figures().map.at(0, cell.y()), 'f', 1).replace(u'.', u','));
+        QCOMPARE(readout->text(), expected);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Right);
+        QVERIFY(readout->text() != expected);
+
+        const int before = map->height();
+        m_form->resize(m_form->width() + 200, m_form->height() + 200);
+        QTRY_VERIFY(map->height() > before + 100);
+
+        const auto *plot = m_form->findChild<HeightPlot *>(u"PanelWysokosc"_s);
+        const auto *advice = control<QLabel>(u"LabWysokoscRada"_s);
+        for (const QString &dimmer : {u"100"_s, u"30"_s}) {
+            type("ESciemniacz", dimmer);
+            QTest::mouseClick(control<QToolButton>(u"SBMapa"_s), Qt::LeftButton);
+            if (!control<QToolButton>(u"SBDnoSuwaki"_s)->isChecked())
+                QTest::mouseClick(control<QToolButton>(u"SBDnoSuwaki"_s), Qt::LeftButton);
+            const auto *page = m_form->findChild<FloorPage *>(u"PanelDno"_s);
+            QTRY_VERIFY(!page->heightCurvePending());
+            QVERIFY(!plot->curve().empty());
+            double best = 0;
+            double current = -1;
+            for (const HeightPoint &point : plot->curve()) {
+                best = std::max(best, point.share);
+                if (point.heightCm == 15)
+                    current = point.share;
+            }
+            QVERIFY(current >= 0);
+            const QString said = advice->text();
+            if (!(best - current > HeightAdviceMargin)) {
+                QVERIFY2(said.isEmpty(), qPrintable(said));
+                continue;
+            }
+            const int height = said.section(u' ', 2, 2).toInt();
+            const auto point = std::find_if(plot->curve().begin(), plot->curve().end(),
+                                            [height](const HeightPoint &p) { return p.heightCm == height; });
+            QVERIFY2(point != plot->curve().end(), qPrintable(said));
+            QCOMPARE(point->share, best);
+        }
+        // Dimmed to 30 % the keeper's lamp lights too little of the floor at
+        // 15 cm, and a lower one more than ten points more: the advice speaks.
+        QVERIFY2(advice->text().startsWith(u"Na wysokości "_s), qPrintable(advice->text()));
     }
 
     // The grid as CSV: a header of the cells' middles in cm, one line per row
