@@ -1143,34 +1143,6 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation>Fl&amp;oor map</translation>
     </message>
     <message>
-        <source>Mapa PAR przy dnie (model fizyczny):</source>
-        <translation>PAR map at the floor (physical model):</translation>
-    </message>
-    <message>
-        <source>PAR przy dnie z Twoich lamp (µmol/m²/s):</source>
-        <translation>PAR at the floor from your lamps (µmol/m²/s):</translation>
-    </message>
-    <message>
-        <source>Pokrycie przy dnie:</source>
-        <translation>Coverage at the floor:</translation>
-    </message>
-    <message>
-        <source>Najniższe wystarczające ustawienie ściemniacza LED:</source>
-        <translation>Lowest LED dimmer setting that is enough:</translation>
-    </message>
-    <message>
-        <source>Dzienna dawka światła (DLI):</source>
-        <translation>Daily light integral (DLI):</translation>
-    </message>
-    <message>
-        <source>Ocena światła przy dnie</source>
-        <translation>Verdict on the light at the floor</translation>
-    </message>
-    <message>
-        <source>Uwaga o CO₂</source>
-        <translation>Note on CO₂</translation>
-    </message>
-    <message>
         <source>Stan ustawień</source>
         <translation>Settings status</translation>
     </message>
@@ -1243,6 +1215,86 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation>PAR meter readings and the model fitted to them</translation>
     </message>
     <message>
+        <source>Opis lampy… (&amp;3)</source>
+        <translation>Lamp details… (&amp;3)</translation>
+    </message>
+    <message>
+        <source>x %1 cm, y %2 cm: %3 µmol/m²/s</source>
+        <translation>x %1 cm, y %2 cm: %3 µmol/m²/s</translation>
+    </message>
+    <message>
+        <source>tył</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>przód</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>%1 cm: średnio %2, równo %3 %</source>
+        <translation>%1 cm: mean %2, evenness %3 %</translation>
+    </message>
+    <message>
+        <source>Wykres wysokości pojawi się po obliczeniu, gdy dodasz swoje lampy.</source>
+        <translation>The height plot appears after a calculation, once you add your lamps.</translation>
+    </message>
+    <message>
+        <source>równomierność</source>
+        <translation>evenness</translation>
+    </message>
+    <message>
+        <source>Nie można zapisać siatki w pliku %1: %2</source>
+        <translation>Cannot save the grid in the file %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 to folder, nie plik: siatka nie została zapisana.</source>
+        <translation>%1 is a folder, not a file: the grid was not saved.</translation>
+    </message>
+    <message>
+        <source>%1 nie jest zwykłym plikiem: siatka nie została w nim zapisana.</source>
+        <translation>%1 is not a regular file: the grid was not saved in it.</translation>
+    </message>
+    <message>
+        <source>Mapa PAR przy dnie (model fizyczny):</source>
+        <translation>PAR map at the floor (physical model):</translation>
+    </message>
+    <message>
+        <source>Ściemniacz i wysokość lamp na suwakach, rośliny na dnie i wykres wysokości; wciśnięty jeszcze raz wraca do liczb</source>
+        <translation>The dimmer and the lamps&apos; height on sliders, the plants on the floor and the height plot; pressed again it goes back to the figures</translation>
+    </message>
+    <message>
+        <source>Odczyt mapy</source>
+        <translation>Map readout</translation>
+    </message>
+    <message>
+        <source>PAR przy dnie z Twoich lamp (µmol/m²/s):</source>
+        <translation>PAR at the floor from your lamps (µmol/m²/s):</translation>
+    </message>
+    <message>
+        <source>Pokrycie przy dnie:</source>
+        <translation>Coverage at the floor:</translation>
+    </message>
+    <message>
+        <source>Najniższe wystarczające ustawienie ściemniacza LED:</source>
+        <translation>Lowest LED dimmer setting that is enough:</translation>
+    </message>
+    <message>
+        <source>Dzienna dawka światła (DLI):</source>
+        <translation>Daily light integral (DLI):</translation>
+    </message>
+    <message>
+        <source>Ocena światła przy dnie</source>
+        <translation>Verdict on the light at the floor</translation>
+    </message>
+    <message>
+        <source>Uwaga o CO₂</source>
+        <translation>Note on CO₂</translation>
+    </message>
+    <message>
         <source>Zakres fal na mapie (&amp;5):</source>
         <translation>Waveband on the map (&amp;5):</translation>
     </message>
@@ -1263,8 +1315,96 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation>red (600–700 nm)</translation>
     </message>
     <message>
-        <source>Opis lampy… (&amp;3)</source>
-        <translation>Lamp details… (&amp;3)</translation>
+        <source>Ściemniacz LED:</source>
+        <translation>LED dimmer:</translation>
+    </message>
+    <message>
+        <source>To samo ustawienie co „Ściemniacz lamp LED”; mapa zmienia się w trakcie</source>
+        <translation>The same setting as &quot;LED dimmer (%)&quot;; the map follows as it moves</translation>
+    </message>
+    <message>
+        <source>Wysokość lamp (&amp;9):</source>
+        <translation>Lamp height (&amp;9):</translation>
+    </message>
+    <message>
+        <source>Podgląd dna przy innej wysokości lamp nad wodą; wysokość w obliczeniu zmienia się w oknie głównym</source>
+        <translation>A preview of the floor with the lamps at another height above the water; the height of the calculation is changed in the main window</translation>
+    </message>
+    <message>
+        <source>Stała skala barw (&amp;6)</source>
+        <translation>Hold colour scale (&amp;6)</translation>
+    </message>
+    <message>
+        <source>Barwy mapy znaczą to samo, gdy zmieniasz ustawienia</source>
+        <translation>The map&apos;s colours keep their meaning while you change settings</translation>
+    </message>
+    <message>
+        <source>Zapisz siatkę CSV… (&amp;7)</source>
+        <translation>Save grid as CSV… (&amp;7)</translation>
+    </message>
+    <message>
+        <source>Wartości pól mapy w pliku CSV, z położeniami w cm</source>
+        <translation>The map&apos;s cell values in a CSV file, with their places in cm</translation>
+    </message>
+    <message>
+        <source>Rośliny na dnie (&amp;0):</source>
+        <translation>Plants on the floor (&amp;0):</translation>
+    </message>
+    <message>
+        <source>Zaznaczona roślina: na mapie obwiedzione pola, na których ma dość światła</source>
+        <translation>The selected plant: the cells where it has enough light are outlined on the map</translation>
+    </message>
+    <message>
+        <source>Dno a wysokość lamp</source>
+        <translation>The floor against the lamp height</translation>
+    </message>
+    <message>
+        <source>Rada co do wysokości lamp</source>
+        <translation>Advice on the lamp height</translation>
+    </message>
+    <message>
+        <source>Wskaż pole mapy.</source>
+        <translation>Point at a cell of the map.</translation>
+    </message>
+    <message>
+        <source>%1 cm – podgląd</source>
+        <translation>%1 cm – preview</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Mapa jest pusta: najpierw oblicz wynik i dodaj swoje lampy.</source>
+        <translation>The map is empty: calculate first and add your lamps.</translation>
+    </message>
+    <message>
+        <source>Zapisz siatkę CSV</source>
+        <translation>Save grid as CSV</translation>
+    </message>
+    <message>
+        <source>dno</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plik %1 już istnieje. Zastąpić go?</source>
+        <translation>The file %1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Zapisano siatkę mapy w pliku %1.</source>
+        <translation>The map&apos;s grid was saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Suwaki (&amp;8)</source>
+        <translation>Sliders (&amp;8)</translation>
+    </message>
+    <message>
+        <source>średnia PAR</source>
+        <translation>mean PAR</translation>
     </message>
     <message>
         <source>Podstawa kosztów</source>

@@ -156,3 +156,33 @@ void TankSession::update()
     m_figures = tankFiguresOf(m_calculation, m_lighting, m_today);
     emit changed();
 }
+
+std::vector<PlantOnFloor> TankSession::plantsOnFloor(const FloorLightMap &map) const
+{
+    if (!m_calculation || !m_figures.floor.available || map.isEmpty())
+        return {};
+    return ::plantsOnFloor(m_plants, m_calculation->input.lampType, map);
+}
+
+std::vector<HeightPoint> TankSession::heightCurve() const
+{
+    if (!m_calculation || !m_figures.floor.available)
+        return {};
+    return ::heightCurve(*m_calculation, m_lighting, m_figures.floor.need);
+}
+
+FloorFigures TankSession::floorAtHeight(int heightCm) const
+{
+    if (!m_calculation || !m_figures.floor.available)
+        return {};
+    if (heightCm == lampHeight())
+        return m_figures.floor;
+    TankCalculation hung = *m_calculation;
+    hung.result.lampHeight = heightCm;
+    return calculateFloorFigures(hung, m_lighting, m_figures.floor.need);
+}
+
+int TankSession::lampHeight() const
+{
+    return m_calculation ? m_calculation->result.lampHeight : 0;
+}

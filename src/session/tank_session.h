@@ -13,6 +13,7 @@
 // Every figure comes from the pure functions of calc (calculateLighting,
 // calculateFloorFigures) through tankFiguresOf.
 
+#include "floor_advice.h"
 #include "keeper_tank.h"
 #include "lighting.h"
 #include "plant_selection.h"
@@ -82,6 +83,21 @@ public:
 
     // Every figure of the calculation on show with these settings.
     const TankFigures &figures() const { return m_figures; }
+
+    // Each chosen plant against a map of this floor (the one on show, or a
+    // preview of it): its own need, the share of the floor that meets it and
+    // the cells that do; none without a floor.
+    std::vector<PlantOnFloor> plantsOnFloor(const FloorLightMap &map) const;
+    // The floor with the keeper's lamps hung at each height from 0 to 50 cm
+    // and at the main window's own; none without a floor. Some tenths of a
+    // second on a long tank: asked for when it is to be shown.
+    std::vector<HeightPoint> heightCurve() const;
+    // The floor as it would be with the lamps `heightCm` above the water, all
+    // else as it is: a preview, which changes nothing in the session (the
+    // height is the main window's input, and "Wylicz" takes it from there).
+    FloorFigures floorAtHeight(int heightCm) const;
+    // The main window's lamp height of the calculation on show, cm.
+    int lampHeight() const;
 
     // The tank kept under a name: its inputs and settings.
     KeeperTank tank() const;

@@ -18,6 +18,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int LegendHeight = 34;
+// Room for the axes: the width's marks at the left, the length's under the
+// floor, "tył" over it.
+constexpr int AxisLeft = 30;
+constexpr int AxisTop = 13;
+constexpr int AxisBottom = 14;
+
+// A round step for marks at least `least` apart on a scale of `span`.
+double markStep(double span, double least)
+{
+    for (const double step : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0})
+        if (step >= least && span / step <= 12)
+            return step;
+    return std::max(least, span / 4);
+}
 
 // Stops of the scale, from none to the most light.
 const QColor Stops[] = {QColor(30, 20, 90), QColor(30, 100, 150), QColor(40, 160, 120), QColor(150, 200, 60),
@@ -50,7 +64,10 @@ void FloorMap::setFigures(const FloorFigures &figures, QChar decimalSeparator)
     m_decimalSeparator = decimalSeparator;
     if (m_cursor.x() >= columns() || m_cursor.y() >= rows())
         m_cursor = {-1, -1};
+    if (m_outline.size() != m_figures.map.ppfd.size())
+        m_outline.clear();
     describe();
+    showReadout(m_cursor);
     update();
 }
 
@@ -82,6 +99,43 @@ QString FloorMap::cellText(int column, int row) const
                     cm((row + 1) * map.cellWidthM), formatFixed(value, 1, m_decimalSeparator));
 }
 
+QString FloorMap::readoutText(int column, int row) const
+{
+    const FloorLightMap &map = m_figures.map;
+    if (column < 0 || row < 0 || column >= map.columns || row >= map.rows)
+        return {};
+    return QCoreApplication::translate("LampsWindow", "x %1 cm, y %2 cm: %3 µmol/m²/s")
+        .arg(formatFixed(100 * (column + 0.5) * map.cellLengthM, 0, m_decimalSeparator),
+             formatFixed(100 * (row + 0.5) * map.cellWidthM, 0, m_decimalSeparator),
+             formatFixed(map.at(column, row), 1, m_decimalSeparator));
+}
+
+void FloorMap::holdScale(bool held)
+{
+    m_heldTop = 0;
+    if (held)
+        m_heldTop = floorMapScaleTop(m_figures);
+    update();
+}
+
+void FloorMap::setOutline(const std::vector<bool> &cells)
+{
+    m_outline = cells.size() == m_figures.map.ppfd.size() ? cells : std::vector<bool>{};
+    update();
+}
+
+void FloorMap::showReadout(QPoint cell)
+{
+    emit readoutChanged(readoutText(cell.x(), cell.y()));
+}
+
+void FloorMap::leaveEvent(QEvent *event)
+{
+    // The pointer gone, the readout goes back to the keyboard's cell.
+    showReadout(hasFocus() ? m_cursor : QPoint(-1, -1));
+    QWidget::leaveEvent(event);
+}
+
 QSize FloorMap::sizeHint() const
 {
     return {320, 150};
@@ -94,7 +148,7 @@ QSize FloorMap::minimumSizeHint() const
 
 QRect FloorMap::mapArea() const
 {
-    const QRect room = rect().adjusted(2, 2, -2, -2 - LegendHeight);
+    const QRect room = rect().adjusted(2 + AxisLeft, 2 + AxisTop, -2, -2 - LegendHeight - AxisBottom);
     const FloorLightMap &map = m_figures.map;
     if (map.isEmpty() || room.isEmpty())
         return room;
@@ -139,7 +193,7 @@ QPoint FloorMap::cellAt(QPoint position) const
 
 double FloorMap::scaleTop() const
 {
-    return floorMapScaleTop(m_figures);
+    return m_heldTop > 0 ? m_heldTop : floorMapScaleTop(m_figures);
 }
 
 double floorMapScaleTop(const FloorFigures &figures)
@@ -177,6 +231,8 @@ void FloorMap::paintEvent(QPaintEvent *)
     const QRect area = mapArea();
     painter.setPen(QPen(colours.color(QPalette::WindowText), 1));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
+    drawOutline(painter);
+    drawAxes(painter, area);
 
     // The lamps, in the desktop's highlight ringed with its text colour.
     const FloorLightMap &map = m_figures.map;
@@ -210,6 +266,15 @@ void FloorMap::paintEvent(QPaintEvent *)
                          floorMapColour(top * x / std::max(1, bar.width() - 1), top));
     painter.setPen(colours.color(QPalette::WindowText));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    // The need on the bar: a mark across it, the colours right of it enough.
+    if (m_figures.need > 0 && m_figures.need <= top) {
+        const int x = bar.left() + int(std::lround(m_figures.need / top * (bar.width() - 1)));
+        painter.setPen(QPen(colours.color(QPalette::WindowText), 3));
+        painter.drawLine(x, bar.top() - 2, x, bar.bottom() + 2);
+        painter.setPen(QPen(colours.color(QPalette::Base), 1));
+        painter.drawLine(x, bar.top() - 1, x, bar.bottom() + 1);
+        painter.setPen(colours.color(QPalette::WindowText));
+    }
     const int textTop = bar.bottom() + 2;
     const QString topText = formatFixed(top, 0, m_decimalSeparator) + u" µmol/m²/s"_s;
     painter.drawText(QRect(bar.left(), textTop, bar.width(), 16), Qt::AlignLeft, u"0"_s);
@@ -224,9 +289,85 @@ void FloorMap::paintEvent(QPaintEvent *)
                              "poniżej %1").arg(formatFixed(m_figures.need, 1, m_decimalSeparator)));
 }
 
+void FloorMap::drawOutline(QPainter &painter) const
+{
+    if (m_outline.empty())
+        return;
+    // The border between the cells that reach the plant's need and those
+    // that do not, in the text colour over a ring of the face, so that it
+    // stands out on every colour of the scale.
+    const auto inside = [this](int column, int row) {
+        return column >= 0 && row >= 0 && column < columns() && row < rows()
+            && m_outline[std::size_t(row * columns() + column)];
+    };
+    QList<QLineF> edges;
+    for (int row = 0; row < rows(); ++row) {
+        for (int column = 0; column < columns(); ++column) {
+            if (!inside(column, row))
+                continue;
+            const QRectF cell = cellRect(column, row);
+            if (!inside(column - 1, row))
+                edges.append({cell.topLeft(), cell.bottomLeft()});
+            if (!inside(column + 1, row))
+                edges.append({cell.topRight(), cell.bottomRight()});
+            if (!inside(column, row - 1)) // the front neighbour is drawn below
+                edges.append({cell.bottomLeft(), cell.bottomRight()});
+            if (!inside(column, row + 1))
+                edges.append({cell.topLeft(), cell.topRight()});
+        }
+    }
+    painter.setPen(QPen(palette().color(QPalette::Base), 4));
+    painter.drawLines(edges);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+    painter.drawLines(edges);
+}
+
+void FloorMap::drawAxes(QPainter &painter, const QRect &area) const
+{
+    const FloorLightMap &map = m_figures.map;
+    const double lengthCm = 100 * map.columns * map.cellLengthM;
+    const double widthCm = 100 * map.rows * map.cellWidthM;
+    const QFontMetrics metrics(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    // "tył" over the back glass, "przód" under the front one, in the
+    // middle; the length's marks keep clear of it.
+    const QString back = QCoreApplication::translate("LampsWindow", "tył");
+    const QString front = QCoreApplication::translate("LampsWindow", "przód");
+    painter.drawText(QRect(area.left(), area.top() - AxisTop - 1, area.width(), AxisTop), Qt::AlignCenter, back);
+    const QRect frontRect(area.center().x() - metrics.horizontalAdvance(front) / 2 - 2, area.bottom() + 2,
+                          metrics.horizontalAdvance(front) + 4, AxisBottom);
+    painter.drawText(frontRect, Qt::AlignCenter, front);
+    const double lengthStep = markStep(lengthCm, 5 * (metrics.horizontalAdvance(u"000"_s) + 8) * lengthCm
+                                                      / std::max(1, area.width()) / 5);
+    QRect lastMark;
+    for (double cm = 0; cm <= lengthCm + 0.01; cm += lengthStep) {
+        const int x = area.left() + int(std::lround(cm / lengthCm * area.width()));
+        // The unit once, with the last mark.
+        const bool last = cm + lengthStep > lengthCm + 0.01;
+        const QString text = formatFixed(cm, 0, m_decimalSeparator)
+            + (last ? u' ' + QCoreApplication::translate("LampsWindow", "cm") : QString());
+        const int w = metrics.horizontalAdvance(text) + 2;
+        QRect mark(std::clamp(x - w / 2, area.left() - AxisLeft, width() - w), area.bottom() + 2, w, AxisBottom);
+        if (mark.intersects(frontRect.adjusted(-3, 0, 3, 0)) || (lastMark.isValid() && mark.intersects(lastMark)))
+            continue;
+        painter.drawLine(x, area.bottom() + 1, x, area.bottom() + 3);
+        painter.drawText(mark, Qt::AlignCenter, text);
+        lastMark = mark.adjusted(-3, 0, 3, 0);
+    }
+    const double widthStep = markStep(widthCm, (metrics.height() + 2) * widthCm / std::max(1, area.height()));
+    // From the first step: the corner's 0 is the length's.
+    for (double cm = widthStep; cm <= widthCm + 0.01; cm += widthStep) {
+        const int y = area.bottom() + 1 - int(std::lround(cm / widthCm * area.height()));
+        painter.drawLine(area.left() - 3, y, area.left() - 1, y);
+        painter.drawText(QRect(area.left() - AxisLeft, y - metrics.height() / 2, AxisLeft - 4, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, formatFixed(cm, 0, m_decimalSeparator));
+    }
+}
+
 void FloorMap::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint cell = cellAt(event->position().toPoint());
+    showReadout(cell.x() >= 0 ? cell : (hasFocus() ? m_cursor : QPoint(-1, -1)));
     if (cell.x() >= 0)
         QToolTip::showText(event->globalPosition().toPoint(), cellText(cell.x(), cell.y()), this);
     else
@@ -278,6 +419,7 @@ void FloorMap::moveCursor(QPoint cell)
 {
     m_cursor = cell;
     describe();
+    showReadout(cell);
     update();
 }
 

@@ -53,7 +53,9 @@ std::optional<TankReport> reportOrNotice(const MainWindow &main, const QString &
     return report;
 }
 
-QString reasonOf(int error)
+} // namespace
+
+QString fileErrorReason(int error)
 {
     switch (error) {
     case 0: return Text::tr("nie można utworzyć pliku");
@@ -70,9 +72,11 @@ QString reasonOf(int error)
     }
 }
 
+namespace {
+
 QString cannotWrite(const QString &path, int error)
 {
-    return Text::tr("Nie można zapisać raportu w pliku %1: %2").arg(path, reasonOf(error));
+    return Text::tr("Nie można zapisać raportu w pliku %1: %2").arg(path, fileErrorReason(error));
 }
 
 QString savedText(const QString &path)

@@ -29,6 +29,10 @@ class QWidget;
 std::optional<TankReport> reportOf(const MainWindow &main, const QString &tankName,
                                    const QDate &date = QDate::currentDate());
 
+// Why a file could not be written, from the errno that stopped it, in words
+// for the keeper ("brak miejsca na dysku").
+QString fileErrorReason(int error);
+
 // Writes the report as a one-page A4 PDF file. Only a regular file (or no
 // file yet) is written: never a folder, device or named pipe. The new file is
 // written whole beside the old one and takes its place in one step, so a

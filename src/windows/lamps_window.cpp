@@ -1,6 +1,7 @@
 #include "lamps_window.h"
 
 #include "floor_map.h"
+#include "floor_page.h"
 #include "lamp_advisor_panel.h"
 #include "lamp_chart.h"
 #include "day_figures.h"
@@ -60,19 +61,6 @@ QLineEdit *addInput(QWidget *parent, const char *name)
     field->setObjectName(QLatin1String(name));
     field->setFont(windowFont(11));
     field->setMaximumWidth(90);
-    return field;
-}
-
-// Read-only, yet reachable with Tab, so that screen readers can read them.
-QLineEdit *addOutput(QWidget *parent, const char *name)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::TabFocus);
-    field->setFont(windowFont(11));
-    field->setStyleSheet(u"QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
-                         " padding: 0px 2px; }"_s);
     return field;
 }
 
@@ -335,7 +323,7 @@ void LampsWindow::build()
     int row = 0;
     for (const auto &output : outputs) {
         QLabel *label = addCaption(panel2, output.label, output.text);
-        *output.field = addOutput(panel2, output.name);
+        *output.field = addReadOnlyField(panel2, output.name);
         resultGrid->addWidget(label, row, 0);
         resultGrid->addWidget(*output.field, row, 1);
         nameAfterLabel(*output.field, label);
@@ -420,14 +408,14 @@ void LampsWindow::build()
                                     QCoreApplication::translate("LampsWindow",
                                             "Dawna reguła lumenów (jak w oknie głównym):"));
     m_oldRuleCaption = m_labDawnaRegula->text();
-    m_ePokrycie = addOutput(panel3, "EPokrycie");
+    m_ePokrycie = addReadOnlyField(panel3, "EPokrycie");
     m_labWerdykt = addCaption(panel3, "LabWerdykt", QString(), true);
     m_labWerdykt->setWordWrap(true);
     m_labWerdykt->setMinimumHeight(2 * QFontMetrics(m_labWerdykt->font()).height());
     m_labWerdykt->setAccessibleName(QCoreApplication::translate("LampsWindow", "Ocena lamp"));
     QLabel *labKoszt = addCaption(panel3, "LabKosztLamp", QCoreApplication::translate("LampsWindow",
             "Moc i koszt Twoich lamp:"), true);
-    m_eKosztLamp = addOutput(panel3, "EKosztLamp");
+    m_eKosztLamp = addReadOnlyField(panel3, "EKosztLamp");
 
     lampGrid->addWidget(labTyp, 0, 0);
     lampGrid->addWidget(m_cbTypLampy, 0, 1);
@@ -515,71 +503,8 @@ void LampsWindow::build()
     right->addWidget(m_panelWyniki, 1);
     m_panelWyniki->addWidget(panel4);
 
-    QFrame *floorPanel = addPanel(page, "PanelDno");
-    auto *floorGrid = new QGridLayout(floorPanel);
-    QLabel *labMap = addCaption(floorPanel, "LabMapa", QCoreApplication::translate("LampsWindow",
-            "Mapa PAR przy dnie (model fizyczny):"), true);
-    m_panelMapa = new FloorMap(floorPanel);
-    m_panelMapa->setObjectName(u"PanelMapa"_s);
-    m_panelMapa->setFont(windowFont());
-    floorGrid->addWidget(labMap, 0, 0, 1, 2);
-    floorGrid->addWidget(m_panelMapa, 1, 0, 1, 2);
-    floorGrid->setRowStretch(1, 1);
-    nameAfterLabel(m_panelMapa, labMap);
-    const struct {
-        const char *label;
-        QString text;
-        QLineEdit **field;
-        const char *name;
-    } floorOutputs[] = {
-        {"LabParDna", QCoreApplication::translate("LampsWindow",
-                "PAR przy dnie z Twoich lamp (µmol/m²/s):"), &m_eParDna, "EParDna"},
-        {"LabPokrycieDna", QCoreApplication::translate("LampsWindow",
-                "Pokrycie przy dnie:"), &m_ePokrycieDna, "EPokrycieDna"},
-        {"LabSciemniaczRada", QCoreApplication::translate("LampsWindow",
-                "Najniższe wystarczające ustawienie ściemniacza LED:"), &m_eSciemniaczRada,
-         "ESciemniaczRada"},
-        {"LabDLI", QCoreApplication::translate("LampsWindow", "Dzienna dawka światła (DLI):"), &m_eDLI, "EDLI"},
-    };
-    int floorRow = 2;
-    for (const auto &output : floorOutputs) {
-        QLabel *label = addCaption(floorPanel, output.label, output.text);
-        *output.field = addOutput(floorPanel, output.name);
-        // Short figures beside their label, longer ones under it.
-        if (*output.field == m_ePokrycieDna) {
-            floorGrid->addWidget(label, floorRow, 0);
-            floorGrid->addWidget(*output.field, floorRow++, 1);
-        } else {
-            floorGrid->addWidget(label, floorRow++, 0, 1, 2);
-            floorGrid->addWidget(*output.field, floorRow++, 0, 1, 2);
-        }
-        nameAfterLabel(*output.field, label);
-    }
-    m_labWerdyktDna = addCaption(floorPanel, "LabWerdyktDna", QString(), true);
-    m_labWerdyktDna->setWordWrap(true);
-    m_labWerdyktDna->setMinimumHeight(2 * QFontMetrics(m_labWerdyktDna->font()).height());
-    m_labWerdyktDna->setAccessibleName(QCoreApplication::translate("LampsWindow", "Ocena światła przy dnie"));
-    floorGrid->addWidget(m_labWerdyktDna, floorRow++, 0, 1, 2);
-    m_labCO2Uwaga = addCaption(floorPanel, "LabCO2Uwaga", QString(), true);
-    m_labCO2Uwaga->setWordWrap(true);
-    m_labCO2Uwaga->setMinimumHeight(2 * QFontMetrics(m_labCO2Uwaga->font()).height());
-    m_labCO2Uwaga->setAccessibleName(QCoreApplication::translate("LampsWindow", "Uwaga o CO₂"));
-    floorGrid->addWidget(m_labCO2Uwaga, floorRow++, 0, 1, 2);
-    QLabel *labPasmo = addCaption(floorPanel, "LabPasmo", QCoreApplication::translate("LampsWindow",
-            "Zakres fal na mapie (&5):"), true);
-    m_cbPasmo = new QComboBox(floorPanel);
-    m_cbPasmo->setObjectName(u"CBPasmo"_s);
-    m_cbPasmo->addItems({QCoreApplication::translate("LampsWindow", "PAR (400–700 nm)"),
-                         QCoreApplication::translate("LampsWindow", "niebieskie (400–500 nm)"),
-                         QCoreApplication::translate("LampsWindow", "zielone (500–600 nm)"),
-                         QCoreApplication::translate("LampsWindow", "czerwone (600–700 nm)")});
-    nameAfterLabel(m_cbPasmo, labPasmo);
-    // Under its label, as the figures are: beside it the row would widen the
-    // column past a netbook's screen.
-    floorGrid->addWidget(labPasmo, floorRow++, 0, 1, 2);
-    floorGrid->addWidget(m_cbPasmo, floorRow++, 0, 1, 2, Qt::AlignLeft);
-    floorGrid->setColumnStretch(1, 1);
-    m_panelWyniki->addWidget(floorPanel);
+    m_panelDno = new FloorPage(*m_session, m_decimalSeparator, page);
+    m_panelWyniki->addWidget(m_panelDno);
     m_panelDobor = new LampAdvisorPanel(*m_session, m_decimalSeparator, page);
     m_panelWyniki->addWidget(m_panelDobor);
     m_columns->addLayout(right, 1);
@@ -617,8 +542,8 @@ void LampsWindow::setUpKeyboard()
                                  m_sbOpisLampy,
                                  m_ePokrycie,   m_eKosztLamp,    m_eRodzaj,       m_eWaty,           m_eKosztMies,
                                  m_eKosztRok,   m_eLumeny,       m_eLmLitr,       m_ePAR,            m_sbWykres,
-                                 m_sbMapa,      m_sbDobor,       m_panelWykres,   m_panelMapa,       m_eParDna,
-                                 m_ePokrycieDna, m_eSciemniaczRada, m_eDLI,        m_cbPasmo};
+                                 m_sbMapa,      m_sbDobor,       m_panelWykres};
+    order += m_panelDno->controls();
     order += m_panelDobor->controls();
     order += m_sbPomiary;
     order += m_sbHarmonogram;
@@ -641,9 +566,20 @@ void LampsWindow::setUpKeyboard()
         pageContent->setFocus(Qt::ShortcutFocusReason);
     };
     connectGuarded(m_sbWykres, &QToolButton::clicked, this, [this, showPage] { showPage(0, m_panelWykres); });
-    connectGuarded(m_sbMapa, &QToolButton::clicked, this, [this, showPage] { showPage(1, m_panelMapa); });
+    connectGuarded(m_sbMapa, &QToolButton::clicked, this, [this, showPage] { showPage(1, m_panelDno->map()); });
     connectGuarded(m_sbDobor, &QToolButton::clicked, this,
                    [this, showPage] { showPage(2, m_panelDobor->controls().constFirst()); });
+    connectGuarded(m_panelDno, &FloorPage::dimmerChosen, this, [this](int percent, bool final) {
+        LightingSettings settings = m_session->lighting();
+        settings.dimmerPercent = percent;
+        // While the slider is held the session follows it; the file and the
+        // main window once it rests, even at the value the drag left in the session.
+        if (final)
+            commit(settings);
+        else if (settings != m_session->lighting())
+            m_session->setLighting(settings);
+    });
+    connectGuarded(m_panelDno, &FloorPage::status, this, [this](const QString &text) { setAnnouncedText(m_labStan, text); });
     connectGuarded(m_panelDobor, &LampAdvisorPanel::addRequested, this,
                    [this](const QList<UserLamp> &lamps) { addLamps(lamps); });
     connectGuarded(m_cbTypLampy, &QComboBox::currentIndexChanged, this, [this] { cbTypLampyChange(); });
@@ -667,7 +603,6 @@ void LampsWindow::setUpKeyboard()
     });
     connectGuarded(m_sbOpisLampy, &QToolButton::clicked, this, [this] { sbOpisLampyClick(); });
     connectGuarded(m_sbPomiary, &QToolButton::clicked, this, [this] { sbPomiaryClick(); });
-    connectGuarded(m_cbPasmo, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     // Escape leaves the window as its return button does; a list that is
     // open, or a box, takes its Escape first.
     auto *escapeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -761,9 +696,9 @@ void LampsWindow::showWindow()
     activateWindow();
 }
 
-void LampsWindow::followCalculation(const TankCalculation &calculation)
+void LampsWindow::followCalculation(const TankCalculation &calculation, const std::optional<PlantSelection> &plants)
 {
-    m_session->setCalculation(calculation, m_session->calculatedPlants(), m_session->inputs());
+    m_session->setCalculation(calculation, plants ? *plants : m_session->calculatedPlants(), m_session->inputs());
 }
 
 void LampsWindow::clearCalculation()
@@ -829,33 +764,6 @@ void LampsWindow::refresh()
         m_panelWykres->setBars(costs.bars, figures.lampType, m_decimalSeparator, costs.basis, costs.chartCostTitle);
     else
         m_panelWykres->clear();
-
-    // The floor, from the physical model: what the lamps give where the
-    // plants grow, against the PAR they need.
-    const FloorFigures &floor = m_session->figures().floor;
-    const FloorTexts floorTexts = floorTextsOf(floor, settings, figures.available, m_decimalSeparator);
-    m_eParDna->setText(floorTexts.ppfd);
-    m_ePokrycieDna->setText(floorTexts.coverage);
-    m_eSciemniaczRada->setText(floorTexts.dimmer);
-    m_eDLI->setText(floorTexts.dli);
-    setAnnouncedText(m_labWerdyktDna, floorTexts.verdict);
-    setAnnouncedText(m_labCO2Uwaga, floorTexts.co2);
-    // The floor's range where the lamps' photons are uncertain; the map in
-    // PAR or in one band (a band has no need to hatch against).
-    const FloorRangeTexts range = floorRangeTextsOf(m_session->figures(), m_decimalSeparator);
-    if (!range.range.isEmpty())
-        m_eParDna->setText(floorTexts.ppfd + u"; "_s + range.range);
-    if (!range.straddle.isEmpty())
-        setAnnouncedText(m_labWerdyktDna, floorTexts.verdict + u' ' + range.straddle);
-    const int band = m_cbPasmo->currentIndex() - 1;
-    if (band >= 0 && band < WaveBandCount && m_session->figures().photons.available) {
-        FloorFigures shown = floor;
-        shown.map = m_session->figures().photons.bandMaps[static_cast<std::size_t>(band)];
-        shown.need = 0;
-        m_panelMapa->setFigures(shown, m_decimalSeparator);
-    } else {
-        m_panelMapa->setFigures(floor, m_decimalSeparator);
-    }
 
     // Lumens of watt-rated LED lamps follow the efficacy.
     const int current = m_listLampy->currentRow();

@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-class FloorMap;
+class FloorPage;
 class MeterWindow;
 struct LightingField;
 class TankSession;
@@ -61,7 +61,8 @@ public:
     // A calculation put into the session, for a window over a session of its
     // own (the program's main window puts its own there). Only one that came
     // to Calculated has figures to show; any other clears them.
-    void followCalculation(const TankCalculation &calculation);
+    // The plants, when given, are those the calculation was made for.
+    void followCalculation(const TankCalculation &calculation, const std::optional<PlantSelection> &plants = {});
     void clearCalculation();
 
     // Handlers, each run under the guard by its control.
@@ -189,13 +190,7 @@ private:
     QToolButton *m_sbDobor = nullptr;
     LampAdvisorPanel *m_panelDobor = nullptr;
     QStackedWidget *m_panelWyniki = nullptr;
-    FloorMap *m_panelMapa = nullptr;
-    QLineEdit *m_eParDna = nullptr;
-    QLineEdit *m_ePokrycieDna = nullptr;
-    QLineEdit *m_eSciemniaczRada = nullptr;
-    QLineEdit *m_eDLI = nullptr;
-    QLabel *m_labWerdyktDna = nullptr;
-    QLabel *m_labCO2Uwaga = nullptr;
+    FloorPage *m_panelDno = nullptr;
     QLabel *m_labStan = nullptr;
     QToolButton *m_sbPowrot = nullptr;
     // "Harmonogram i taryfa": the day and its price, in a window of its own.
@@ -203,7 +198,6 @@ private:
     ScheduleWindow *m_formHarmonogram = nullptr;
     QToolButton *m_sbOpisLampy = nullptr;
     QToolButton *m_sbPomiary = nullptr;
-    QComboBox *m_cbPasmo = nullptr;
     LampDescription m_nextLampPhotons;
     MeterWindow *m_meterWindow = nullptr;
 };

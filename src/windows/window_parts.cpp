@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QPalette>
 #include <QScreen>
@@ -295,6 +296,18 @@ QFrame *addPanel(QWidget *parent, const char *name)
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     return panel;
+}
+
+QLineEdit *addReadOnlyField(QWidget *parent, const char *name)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::TabFocus);
+    field->setFont(windowFont(11));
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(shadow); background: palette(base);"
+                                        " padding: 0px 2px; }"));
+    return field;
 }
 
 QLabel *addCaption(QWidget *parent, const char *name, const QString &text, bool bold)

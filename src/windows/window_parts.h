@@ -12,6 +12,7 @@
 #include <QString>
 
 class QComboBox;
+class QLineEdit;
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -124,3 +125,6 @@ QToolButton *makeSpeedButton(QWidget *parent, const char *name, const QString &t
 // windows' font, placed by the layout that takes them.
 QFrame *addPanel(QWidget *parent, const char *name);
 QLabel *addCaption(QWidget *parent, const char *name, const QString &text, bool bold = false);
+// A figure shown in a read-only field that Tab still reaches, so that screen
+// readers read it.
+QLineEdit *addReadOnlyField(QWidget *parent, const char *name);

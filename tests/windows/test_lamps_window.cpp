@@ -7,6 +7,10 @@
 #include "day_figures.h"
 #include "floor_advice.h"
 #include "lamp_chart.h"
+#include "floor_csv.h"
+#include "floor_map.h"
+#include "floor_page.h"
+#include "height_plot.h"
 #include "lamps_window.h"
 #include "settings_store.h"
 #include "readable_colours.h"
@@ -17,6 +21,7 @@
 #include "worked_case.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -25,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QStackedWidget>
@@ -1002,6 +1008,167 @@ private slots:
         QCOMPARE(m_boxes->texts(), QStringList{u"Podaj ustawienie ściemniacza od 1 do 100 % !!"_s});
     }
 
+    // The floor page's live part: each plant listed with its share, the one
+    // chosen outlined on exactly the cells at or above its own need; the
+    // dimmer slider is the dimmer setting; the height slider previews the
+    // floor without touching the main window's height; the held scale stays.
+    void floorPageLiveControls()
+    {
+        LightDemandInput input = caseA();
+        input.lampType = LedLamps;
+        input.lampHeightText = u"15"_s;
+        input.coverGlass = NoGlass;
+        PlantSelection chosen;
+        // Needs close together round what the dimmed lamp gives, so that one
+        // of them splits the floor.
+        const int lux[] = {1600, 1800, 2000, 2200, 2400, 2600, 2800, 3000};
+        chosen.selectedCount = int(std::size(lux));
+        for (int i = 0; i < chosen.selectedCount; ++i) {
+            chosen.selectedNames[std::size_t(i)] = u"Roślina %1"_s.arg(i + 1);
+            chosen.selectedLux[std::size_t(i)] = lux[i];
+        }
+        m_form->followCalculation(calculated(input, 2500), chosen);
+        addLamp(LedLamps, u"20"_s, false);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_A, Qt::AltModifier); // "M&apa dna"
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_8, Qt::AltModifier); // "Suwaki (&8)"
+        QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(u"SLSciemniacz"_s));
+
+        auto *map = m_form->findChild<FloorMap *>(u"PanelMapa"_s);
+        auto *plants = control<QListWidget>(u"ListRosliny"_s);
+        QCOMPARE(plants->count(), int(std::size(lux)));
+        QVERIFY2(plants->item(0)->text().contains(u"% dna"_s), qPrintable(plants->item(0)->text()));
+        const auto *page = m_form->findChild<FloorPage *>(u"PanelDno"_s);
+        // A dim lamp, so that the outline splits the floor.
+        type("ESciemniacz", u"60"_s);
+        int split = -1;
+        for (std::size_t i = 0; i < page->plants().size(); ++i)
+            if (page->plants()[i].share > 0 && page->plants()[i].share < 1)
+                split = int(i);
+        QVERIFY(split >= 0);
+        plants->setCurrentRow(split);
+        const double need = page->plants()[std::size_t(split)].need;
+        const std::vector<bool> outline = map->outline();
+        QCOMPARE(int(outline.size()), map->columns() * map->rows());
+        int inside = 0;
+        for (int row = 0; row < map->rows(); ++row) {
+            for (int column = 0; column < map->columns(); ++column) {
+                const bool reaches = map->figures().map.at(column, row) >= need;
+                QVERIFY2(outline[std::size_t(row * map->columns() + column)] == reaches,
+                         qPrintable(u"%1,%2"_s.arg(column).arg(row)));
+                inside += reaches;
+            }
+        }
+        QVERIFY2(inside > 0 && inside < int(outline.size()), qPrintable(QString::number(inside)));
+
+        auto *dimmer = control<QSlider>(u"SLSciemniacz"_s);
+        QCOMPARE(dimmer->value(), 60);
+        dimmer->setFocus();
+        QTest::keyClick(dimmer, Qt::Key_PageUp);
+        QTRY_COMPARE(m_form->settings().dimmerPercent, 70);
+        QCOMPARE(text("ESciemniacz"), u"70"_s);
+
+        auto *held = control<QCheckBox>(u"CBStalaSkala"_s);
+        held->setChecked(true);
+        const double top = map->scaleTop();
+        auto *height = control<QSlider>(u"SLWysokosc"_s);
+        QCOMPARE(height->value(), 15);
+        const double meanAt15 = map->figures().summary.mean;
+        height->setValue(0);
+        QTRY_VERIFY(map->figures().summary.mean > meanAt15);
+        QCOMPARE(map->scaleTop(), top);
+        QVERIFY(control<QLabel>(u"LabWysokoscWartosc"_s)->text().contains(u"podgląd"_s));
+        // Only a preview: the figures and the calculation keep 15 cm.
+        QCOMPARE(m_form->findChild<FloorPage *>()->plants().empty(), false);
+        QVERIFY(!control<QWidget>(u"PanelWysokosc"_s)->accessibleDescription().isEmpty());
+    }
+
+    // The line under the map reads the cell the keys are on, with the
+    // middle of the cell in cm and its value; the map takes the room the
+    // window gives it; the height plot's advice names a height that beats the share now
+    // by more than ten points on the plot's own curve, and is silent otherwise.
+    void floorPageReadoutGrowthAndHeightAdvice()
+    {
+        LightDemandInput input = caseA();
+        input.lampType = LedLamps;
+        input.lampHeightText = u"15"_s;
+        input.coverGlass = NoGlass;
+        m_form->followCalculation(calculated(input, 1000)); // 15 µmol/m²/s
+        addLamp(LedLamps, u"20"_s, false);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_A, Qt::AltModifier); // "M&apa dna"
+        auto *map = m_form->findChild<FloorMap *>(u"PanelMapa"_s);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(map));
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Home);
+        const auto *readout = control<QLabel>(u"LabOdczyt"_s);
+        QVERIFY(readout->isVisible());
+        const QPoint cell = map->cursorCell();
+        QCOMPARE(cell.x(), 0);
+        // "x 1 cm, y 21 cm: 50,2 µmol/m²/s": the middle of the cell and its value.
+        const QString expected = u"x %1 cm, y %2 cm: %3 µmol/m²/s"_s.arg(
+            QString::number(qRound(100 * 0.5 * map->figures().map.cellLengthM)),
+            QString::number(qRound(100 * (cell.y() + 0.5) * map->figures().map.cellWidthM)),
+            QString::number(map->figures().map.at(0, cell.y()), 'f', 1).replace(u'.', u','));
+        QCOMPARE(readout->text(), expected);
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Right);
+        QVERIFY(readout->text() != expected);
+
+        const int before = map->height();
+        m_form->resize(m_form->width() + 200, m_form->height() + 200);
+        QTRY_VERIFY(map->height() > before + 100);
+
+        const auto *plot = m_form->findChild<HeightPlot *>(u"PanelWysokosc"_s);
+        const auto *advice = control<QLabel>(u"LabWysokoscRada"_s);
+        for (const QString &dimmer : {u"100"_s, u"30"_s}) {
+            type("ESciemniacz", dimmer);
+            QTest::mouseClick(control<QToolButton>(u"SBMapa"_s), Qt::LeftButton);
+            if (!control<QToolButton>(u"SBDnoSuwaki"_s)->isChecked())
+                QTest::mouseClick(control<QToolButton>(u"SBDnoSuwaki"_s), Qt::LeftButton);
+            const auto *page = m_form->findChild<FloorPage *>(u"PanelDno"_s);
+            QTRY_VERIFY(!page->heightCurvePending());
+            QVERIFY(!plot->curve().empty());
+            double best = 0;
+            double current = -1;
+            for (const HeightPoint &point : plot->curve()) {
+                best = std::max(best, point.share);
+                if (point.heightCm == 15)
+                    current = point.share;
+            }
+            QVERIFY(current >= 0);
+            const QString said = advice->text();
+            if (!(best - current > HeightAdviceMargin)) {
+                QVERIFY2(said.isEmpty(), qPrintable(said));
+                continue;
+            }
+            const int height = said.section(u' ', 2, 2).toInt();
+            const auto point = std::find_if(plot->curve().begin(), plot->curve().end(),
+                                            [height](const HeightPoint &p) { return p.heightCm == height; });
+            QVERIFY2(point != plot->curve().end(), qPrintable(said));
+            QCOMPARE(point->share, best);
+        }
+        // Dimmed to 30 % the keeper's lamp lights too little of the floor at
+        // 15 cm, and a lower one more than ten points more: the advice speaks.
+        QVERIFY2(advice->text().startsWith(u"Na wysokości "_s), qPrintable(advice->text()));
+    }
+
+    // The grid as CSV: a header of the cells' middles in cm, one line per row
+    // from the back, decimal points; a folder is never written over.
+    void floorGridAsCsv()
+    {
+        FloorLightMap grid;
+        grid.columns = 3;
+        grid.rows = 2;
+        grid.cellLengthM = 0.1;
+        grid.cellWidthM = 0.05;
+        grid.ppfd = {1.5, 2, 3, 40.25, 50, 60};
+        QCOMPARE(floorMapCsv(grid), QByteArray("y_cm\\x_cm,5.0,15.0,25.0\n7.5,40.25,50.00,60.00\n2.5,1.50,2.00,3.00\n"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"dno.csv"_s);
+        QCOMPARE(writeFloorCsv(path, floorMapCsv(grid)), QString());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), floorMapCsv(grid));
+        QVERIFY(writeFloorCsv(folder.path(), "x").contains(u"folder"_s));
+    }
+
     // Lengths and beams, the dimmer, the walls and CO₂ are kept for the next
     // run; a lamp written by an older version gets the defaults.
     void floorSettingsAreKept()
@@ -1101,17 +1268,25 @@ private slots:
         QTest::keyClick(m_form->windowHandle(), Qt::Key_1, Qt::AltModifier); // "Dobór lampy: zestawy (&1)"
         QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(u"GridDobor"_s));
         QWidget *first = control<QWidget>(u"ECenaKWh"_s);
-        first->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), first);
         QStringList reached;
-        for (int i = 0; i < 100; ++i) {
-            QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
-            QWidget *now = QApplication::focusWidget();
-            QVERIFY(now);
-            if (now == first)
-                break;
-            reached.append(now->objectName());
-        }
+        const auto walk = [&] {
+            first->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), first);
+            for (int i = 0; i < 100; ++i) {
+                QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+                QWidget *now = QApplication::focusWidget();
+                QVERIFY(now);
+                if (now == first)
+                    break;
+                reached.append(now->objectName());
+            }
+        };
+        walk();
+        // Then the floor with its sliders' part, whose buttons only show there.
+        QTest::mouseClick(control<QToolButton>(u"SBMapa"_s), Qt::LeftButton);
+        QTest::mouseClick(control<QToolButton>(u"SBDnoSuwaki"_s), Qt::LeftButton);
+        QTRY_VERIFY(control<QToolButton>(u"SBDnoSuwaki"_s)->isChecked());
+        walk();
         for (const QToolButton *button : m_form->findChildren<QToolButton *>())
             QVERIFY2(reached.contains(button->objectName()), qPrintable(button->objectName()));
 

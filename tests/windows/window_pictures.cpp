@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QListWidget>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 using namespace Qt::StringLiterals;
@@ -78,6 +80,19 @@ private slots:
         control<QToolButton>(lamps, "SBWykres")->setChecked(false);
         control<QToolButton>(lamps, "SBMapa")->setChecked(true);
         save(lamps, "lamps_map");
+        // The floor's live part: the sliders, the plants with the last one
+        // outlined, and the floor against the height.
+        QTest::mouseClick(control<QToolButton>(lamps, "SBDnoSuwaki"), Qt::LeftButton);
+        // Dimmed, so that the outline splits the floor; then back as it was.
+        auto *dimmer = control<QSlider>(lamps, "SLSciemniacz");
+        dimmer->setValue(30);
+        QTRY_COMPARE(lamps->settings().dimmerPercent, 30);
+        if (auto *plants = lamps->findChild<QListWidget *>(u"ListRosliny"_s); plants && plants->count() > 0)
+            plants->setCurrentRow(plants->count() - 1);
+        save(lamps, "lamps_floor_live");
+        dimmer->setValue(100);
+        QTRY_COMPARE(lamps->settings().dimmerPercent, 100);
+        QTest::mouseClick(control<QToolButton>(lamps, "SBDnoSuwaki"), Qt::LeftButton);
         QTest::mouseClick(control<QToolButton>(lamps, "SBDobor"), Qt::LeftButton);
         save(lamps, "lamps_advisor");
         QTest::mouseClick(control<QToolButton>(lamps, "SBMapa"), Qt::LeftButton);
