@@ -1016,8 +1016,8 @@ private slots:
     {
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.lampHeightText = u"15"_s;
-        input.coverGlass = NoGlass;
+        input.lampHeightCm = 15;
+        input.coverGlass = CoverGlass::NoGlass;
         PlantSelection chosen;
         // Needs close together round what the dimmed lamp gives, so that one
         // of them splits the floor.
@@ -1090,8 +1090,8 @@ private slots:
     {
         LightDemandInput input = caseA();
         input.lampType = LedLamps;
-        input.lampHeightText = u"15"_s;
-        input.coverGlass = NoGlass;
+        input.lampHeightCm = 15;
+        input.coverGlass = CoverGlass::NoGlass;
         m_form->followCalculation(calculated(input, 1000)); // 15 µmol/m²/s
         addLamp(LedLamps, u"20"_s, false);
         QTest::keyClick(m_form->windowHandle(), Qt::Key_A, Qt::AltModifier); // "M&apa dna"
@@ -1111,8 +1111,11 @@ private slots:
         QTest::keyClick(m_form->windowHandle(), Qt::Key_Right);
         QVERIFY(readout->text() != expected);
 
+        // Room beyond what the whole page asks for, however the screen had
+        // its columns arranged.
         const int before = map->height();
-        m_form->resize(m_form->width() + 200, m_form->height() + 200);
+        const QSize whole = control<QWidget>(u"PanelTresc"_s)->sizeHint().expandedTo(m_form->size());
+        m_form->resize(whole.width() + 200, whole.height() + 200);
         QTRY_VERIFY(map->height() > before + 100);
 
         const auto *plot = m_form->findChild<HeightPlot *>(u"PanelWysokosc"_s);
