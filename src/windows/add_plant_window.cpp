@@ -1,5 +1,5 @@
 #include "add_plant_window.h"
-#include "ui_add_plant_window.h"
+#include "forms/ui_add_plant_window.h"
 
 #include "plant_add.h"
 #include "plant_file.h"

@@ -1,5 +1,5 @@
 #include "delete_plant_window.h"
-#include "ui_delete_plant_window.h"
+#include "forms/ui_delete_plant_window.h"
 
 #include "plant_file.h"
 #include "plant_list.h"

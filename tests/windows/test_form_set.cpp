@@ -2,7 +2,8 @@
 // main window, and the lamps window when first asked for; the plant list file
 // written first; labels naming their
 // controls for screen readers; a start in a folder where nothing can be
-// written, or where the list's name leads to no file; and the returns from the add and delete windows in their order.
+// written, or where the list's name leads to no file; the returns from the add and delete windows in their order;
+// and the three forms' fonts, in pixels as the build makes them.
 
 #include "add_plant_window.h"
 #include "delete_plant_window.h"
@@ -89,6 +90,53 @@ private Q_SLOTS:
         QVERIFY(!windowtest::window<AddPlantWindow>("Form2"));
         QVERIFY(!windowtest::window<QWidget>("Form6"));
         QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    }
+
+    // The three forms made at start come from the build with their fonts in
+    // whole pixels, hinted vertically only, as the windows show them: the add
+    // and delete windows before they are first shown, too. A size converted
+    // wrongly by the build would be kept, the run-time conversion passing
+    // over a font already in pixels.
+    void startUpFormsComeWithTheFontsTheyKeep_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pixels");
+        // Points in the form: 8, 10, 14 and 20; at 96 dots an inch.
+        QTest::newRow("main window") << u"Form1"_s << u"Form1"_s << 11;
+        QTest::newRow("main title") << u"Form1"_s << u"Label1"_s << 27;
+        QTest::newRow("main address") << u"Form1"_s << u"LabWWW"_s << 13;
+        QTest::newRow("main bold item") << u"Form1"_s << u"RG1Item0"_s << 11;
+        QTest::newRow("add window") << u"Form2"_s << u"Form2"_s << 11;
+        QTest::newRow("add title") << u"Form2"_s << u"Label3"_s << 19;
+        QTest::newRow("add name") << u"Form2"_s << u"CBNazwa"_s << 13;
+        QTest::newRow("delete title") << u"Form3"_s << u"Label3"_s << 19;
+        QTest::newRow("delete field") << u"Form3"_s << u"EKasow"_s << 13;
+    }
+
+    void startUpFormsComeWithTheFontsTheyKeep()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(int, pixels);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        std::unique_ptr<MainWindow> main = createFormSet();
+        QWidget *window = windowtest::window<QWidget>(form.toLatin1().constData());
+        QVERIFY(window && !window->isVisible());
+        QWidget *widget = window->objectName() == control ? window : window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->font().pixelSize(), pixels);
+        QCOMPARE(widget->font().hintingPreference(), QFont::PreferVerticalHinting);
+        // Every other font of the form too: the run-time conversion finds
+        // nothing left to do.
+        const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        QList<QFont> built;
+        for (const QWidget *child : widgets)
+            built.append(child->font());
+        fixFontsToLayout(window);
+        for (qsizetype i = 0; i < widgets.size(); ++i)
+            QVERIFY2(widgets.at(i)->font() == built.at(i), qPrintable(widgets.at(i)->objectName()));
     }
 
     void inputControlsAreNamedAfterTheirLabels_data()
