@@ -7,6 +7,7 @@
 // report, clipboard text and the tank file read them from there.
 
 #include "day_figures.h"
+#include "floor_advice.h"
 #include "floor_figures.h"
 #include "lighting.h"
 
@@ -32,6 +33,13 @@ struct TankFigures {
     FloorFigures floor;       // available only with lighting figures and a lamp
     DayFigures day;           // shown only with the schedule on or a tariff other than G11
     FloorPhotonFigures photons;
+    // What one lamp of each type needs by the floor model (lampTypeNeeds),
+    // with the old rule's watts beside; the costs for 90 % of the floor
+    // priced as the day prices (the schedule and tariff where they are on).
+    // Empty without lighting figures; `typeNeedsPriced` false where the day
+    // has no price for a type.
+    QList<LampTypeNeed> typeNeeds;
+    QList<bool> typeNeedsPriced;
 };
 
 // "zakres średniej 43,5–53,1" for an uncertain mean, and when the
@@ -41,6 +49,36 @@ struct FloorRangeTexts {
     QString straddle;
 };
 FloorRangeTexts floorRangeTextsOf(const TankFigures &figures, QChar decimalSeparator);
+
+// What "Lampy i koszty" shows of the tank's need, and the report with it.
+// The floor model's figures for the calculation's lamp type when it sized
+// them: the watts and lumens for 90 % of the floor at the plants' need with
+// the mean's beside ("41 (średnia: 29)"), their cost, and the chart's bars
+// from the model with the old rule's watts as the reference. Otherwise (a
+// tank the model refuses) the old rule's figures, as they always were, and
+// `oldRule` says why.
+struct LampsNeedTexts {
+    bool fromModel = false;
+    QString watts;
+    QString lumens;
+    // The model's figures on their own: for 90 % of the floor, for the mean.
+    QString floorWatts;
+    QString meanWatts;
+    QString floorLumens;
+    QString meanLumens;
+    QString monthlyCost;
+    QString yearlyCost;
+    // "Dawna reguła (jak w oknie głównym): 38 W", or why the fields follow it.
+    QString oldRule;
+    // Which rule the figures follow, for screen readers.
+    QString rule;
+    // The bars follow the model when every type was sized, and
+    // `referenceWatts` then holds the old rule's watts, bar by bar.
+    LampsCostTexts costs;
+    QList<double> referenceWatts;
+};
+LampsNeedTexts lampsNeedTextsOf(const TankFigures &figures, const LightingSettings &settings,
+                                QChar decimalSeparator);
 
 // `today` is the first day of the year the day's costs are counted over.
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,
