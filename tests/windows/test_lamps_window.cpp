@@ -222,6 +222,91 @@ private slots:
         QVERIFY(m_boxes->calls.isEmpty());
     }
 
+    // "Ilość watów" is what the floor model says one lamp of the
+    // calculation's type needs for 90 % of the floor at the plants' need,
+    // rounded as shown, the mean's beside; the line under it is the old
+    // rule's, the main window's watts. A tank the model cannot take keeps
+    // the old rule in the fields, and says so.
+    void wattsFollowTheModelAndTheOldRuleStaysBeside_data()
+    {
+        QTest::addColumn<TankCalculation>("calculation");
+        QTest::addColumn<bool>("modelTakes");
+
+        QTest::newRow("case A, tubes") << calculatedCaseA() << true;
+        QTest::newRow("case A, LED") << calculatedCaseA(LedLamps) << true;
+        LightDemandInput longTank = caseA();
+        longTank.lengthCm = 200;
+        longTank.widthCm = 60;
+        longTank.tankHeightCm = 60;
+        longTank.lampHeightCm = 20;
+        longTank.lampType = LedLamps;
+        QTest::newRow("200 cm, LED 20 cm above, 2500 lx") << calculated(longTank, 2500) << true;
+        LightDemandInput nano = caseA();
+        nano.lengthCm = 40;
+        nano.widthCm = 25;
+        nano.tankHeightCm = 30;
+        nano.lampHeightCm = 0;
+        nano.lampType = CompactLamps;
+        nano.coverGlass = CoverGlass::NoGlass;
+        QTest::newRow("40 cm, compact lamp on the cover, 400 lx") << calculated(nano, 400) << true;
+        LightDemandInput deep = caseA();
+        deep.lengthCm = 120;
+        deep.widthCm = 50;
+        deep.tankHeightCm = 70;
+        deep.lampHeightCm = 35;
+        deep.lampType = HqiLamps;
+        QTest::newRow("120 × 50 × 70 cm, HQI 35 cm above, 1500 lx") << calculated(deep, 1500) << true;
+        // A result with no floor to it: the old rule's figures alone.
+        TankCalculation noFloor = calculatedCaseA(LedLamps);
+        noFloor.result.width = 0;
+        QTest::newRow("no floor for the model") << noFloor << false;
+    }
+    void wattsFollowTheModelAndTheOldRuleStaysBeside()
+    {
+        QFETCH(TankCalculation, calculation);
+        QFETCH(bool, modelTakes);
+        m_form->followCalculation(calculation);
+
+        const LightingFigures old = calculateLighting(calculation, LightingSettings{});
+        QVERIFY(old.available);
+        const QString oldWatts = wattsTextOf(old.watts, u',');
+        const QString oldRule = control<QLabel>(u"LabWatyDawne"_s)->text();
+        QVERIFY(control<QLabel>(u"LabWatyDawne"_s)->isVisibleTo(m_form.get()));
+        if (!modelTakes) {
+            QCOMPARE(text("EWaty"), oldWatts);
+            QCOMPARE(text("ELumeny"), formatFixed(old.lumensNeeded, 0, u','));
+            QCOMPARE(text("EKosztMies"), costTextOf(old.monthlyCost, u','));
+            QVERIFY2(oldRule.startsWith(u"Model światła przy dnie nie obliczy tego akwarium"_s), qPrintable(oldRule));
+            QVERIFY(control<QLineEdit>(u"EWaty"_s)->accessibleDescription().startsWith(u"według dawnej reguły"_s));
+            QVERIFY(chart()->referenceWatts().isEmpty());
+            QCOMPARE(chart()->bars(), old.comparison);
+            return;
+        }
+
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, LightingSettings{}, old.par);
+        const auto chosen = std::find_if(needs.cbegin(), needs.cend(), [&](const LampTypeNeed &need) {
+            return need.physics.setup.lampType == calculation.input.lampType;
+        });
+        QVERIFY(chosen != needs.cend() && chosen->physics.available);
+        const SetupFigures &physics = chosen->physics;
+        QCOMPARE(text("EWaty"), u"%1 (średnia: %2)"_s.arg(wattsTextOf(physics.wattsForFloor, u','),
+                                                          wattsTextOf(physics.wattsForMean, u',')));
+        QCOMPARE(text("ELumeny"), u"%1 (średnia: %2)"_s.arg(formatFixed(physics.lumensForFloor, 0, u','),
+                                                            formatFixed(physics.lumensForMean, 0, u',')));
+        QCOMPARE(text("EKosztRok"), costTextOf(physics.yearlyCostForFloor, u','));
+        // The old rule's watts are the main window's and the chart's ticks.
+        QCOMPARE(chosen->oldRuleWatts, old.watts);
+        QVERIFY2(oldRule.startsWith(u"Dawna reguła (jak w oknie głównym): %1 W, "_s.arg(oldWatts)), qPrintable(oldRule));
+        QCOMPARE(chart()->referenceWatts().size(), needs.size());
+        for (qsizetype i = 0; i < needs.size(); ++i) {
+            QCOMPARE(chart()->bars().at(i).watts, needs.at(i).physics.wattsForFloor);
+            QCOMPARE(chart()->referenceWatts().at(i), needs.at(i).oldRuleWatts);
+        }
+        // The floor reached by the sized lamp is what the figure promises:
+        // 90 % of the floor at the need with its watts, not with 10 % fewer.
+        QVERIFY(physics.wattsForFloor >= physics.wattsForMean);
+    }
+
     void typedSettingsChangeTheFigures()
     {
         const TankCalculation calculation = calculatedCaseA(LedLamps);
