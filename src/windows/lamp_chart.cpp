@@ -186,10 +186,18 @@ void LampChart::drawGroup(QPainter &painter, const QRect &area, const Group &gro
         painter.setFont(bold);
     }
 
+    // Each tick carries the old rule's watts after it, in the plain font.
+    QStringList referenceTexts;
+    int referenceWidth = 0;
+    for (const long double reference : group.reference) {
+        referenceTexts.append(formatFixed(reference, group.decimals, m_separator));
+        referenceWidth = std::max(referenceWidth, fontMetrics().horizontalAdvance(referenceTexts.last()));
+    }
     const int rowsTop = area.top() + line + 2;
     const int rowHeight = std::max((area.bottom() - rowsTop) / std::max(count, 1), 1);
     const int barLeft = area.left() + nameWidth + 8;
-    const int room = std::max(area.right() - barLeft - valueWidth - 6, 1);
+    const int reserved = referenceTexts.isEmpty() ? valueWidth + 6 : valueWidth + referenceWidth + 14;
+    const int room = std::max(area.right() - barLeft - reserved, 1);
     for (int i = 0; i < count; ++i) {
         const bool chosen = m_bars.at(i).lampType == m_chosenType;
         const long double value = group.values.at(i);
@@ -200,18 +208,25 @@ void LampChart::drawGroup(QPainter &painter, const QRect &area, const Group &gro
         const int barHeight = std::max(rowHeight * 2 / 3, 2);
         const QRect bar(barLeft, top + (rowHeight - barHeight) / 2, barLength, barHeight);
         painter.fillRect(bar, chosen ? colours.color(QPalette::Highlight) : otherBar);
-        // The figure after the bar or its tick, whichever ends further.
-        int textLeft = bar.right() + 5;
-        if (i < group.reference.size() && group.reference.at(i) > 0 && largest > 0) {
-            const int at = barLeft + static_cast<int>(group.reference.at(i) / largest * room);
-            drawTick(painter, at, top + 1, rowHeight - 2, ink);
-            textLeft = std::max(textLeft, at + 5);
-        }
 
         painter.setFont(chosen ? bold : font());
         painter.setPen(ink);
         painter.drawText(QRect(area.left(), top, nameWidth, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          lampTypeName(m_bars.at(i).lampType));
+        // The bar's figure just after it; where the tick stands in its way,
+        // after the tick and the tick's own figure.
+        int textLeft = bar.right() + 5;
+        const int textWidth = painter.fontMetrics().horizontalAdvance(valueTexts.at(i));
+        if (i < referenceTexts.size() && group.reference.at(i) > 0 && largest > 0) {
+            const int at = barLeft + static_cast<int>(group.reference.at(i) / largest * room);
+            drawTick(painter, at, top + 1, rowHeight - 2, ink);
+            painter.setFont(font());
+            painter.drawText(QRect(at + 5, top, referenceWidth + 2, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             referenceTexts.at(i));
+            painter.setFont(chosen ? bold : font());
+            if (textLeft + textWidth + 3 > at - 2 && textLeft < at + 5 + referenceWidth + 3)
+                textLeft = at + 5 + fontMetrics().horizontalAdvance(referenceTexts.at(i)) + 8;
+        }
         painter.drawText(QRect(textLeft, top, valueWidth + 2, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          valueTexts.at(i));
     }
