@@ -1298,6 +1298,10 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <source>Dawna reguła</source>
         <translation>Old rule</translation>
     </message>
+    <message>
+        <source>z lumenów dawnej reguły (jak w oknie głównym)</source>
+        <translation>from the old rule&apos;s lumens (as in the main window)</translation>
+    </message>
 </context>
 <context>
     <name>LightDemand</name>

@@ -824,6 +824,11 @@ void LampsWindow::refresh()
     }
     m_eKosztLamp->setAccessibleDescription(costs.basis);
     m_eLumeny->setText(need.lumens);
+    // Lumens per litre stay the old rule's, set against the bands keepers
+    // use with that rule's lumens.
+    m_eLmLitr->setAccessibleDescription(figures.available
+            ? QCoreApplication::translate("LampsWindow", "z lumenów dawnej reguły (jak w oknie głównym)")
+            : QString());
     m_eLmLitr->setText(texts.lumensPerLitre.isEmpty() ? QString()
                                                     : texts.lumensPerLitre + u" – "_s + texts.lumensLevel);
     m_ePAR->setText(texts.par.isEmpty() ? QString() : texts.par + u" – "_s + texts.parLevel);
