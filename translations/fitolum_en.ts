@@ -420,10 +420,6 @@ with --user-data.
         <translation>Chart</translation>
     </message>
     <message>
-        <source>moc i koszt miesięczny dla każdego z czterech rodzajów lamp; rodzaj z obliczenia jest wyróżniony.</source>
-        <translation>the power and the monthly cost for each of the four lamp types; the type of the calculation is highlighted.</translation>
-    </message>
-    <message>
         <source>Światło przy dnie (model fizyczny)</source>
         <translation>Light at the floor (physical model)</translation>
     </message>
@@ -518,6 +514,18 @@ with --user-data.
     <message>
         <source>Potrzeba roślin przy dnie (µmol/m²/s)</source>
         <translation>Plants&apos; need at the floor (µmol/m²/s)</translation>
+    </message>
+    <message>
+        <source>Ilość watów, koszty i strumień w oknie „Lampy i koszty”</source>
+        <translation>Watts, costs and flux in the window “Lamps and costs”</translation>
+    </message>
+    <message>
+        <source>z modelu światła przy dnie: moc i strumień jednej lampy rodzaju z obliczenia, przy których 90% dna dostaje potrzebę roślin, w nawiasie te, przy których średnia jej równa, i koszt tej mocy. Pod nimi wiersz dawnej reguły, tej z okna głównego; gdy model nie obliczy akwarium, pola pokazują dawną regułę i mówią to.</source>
+        <translation>from the model of the light at the floor: the watts and flux of one lamp of the calculation&apos;s type at which 90% of the floor gets the plants&apos; need, in brackets those at which the mean equals it, and what those watts cost. Under them a line of the old rule, the main window&apos;s; where the model cannot take the tank, the fields show the old rule and say so.</translation>
+    </message>
+    <message>
+        <source>moc jednej lampy każdego z czterech rodzajów według modelu światła przy dnie, na 90% dna, i jej koszt miesięczny; kreska na słupku mocy to dawna reguła. Rodzaj z obliczenia jest wyróżniony.</source>
+        <translation>the watts of one lamp of each of the four types by the model of the light at the floor, for 90% of the floor, and their monthly cost; the tick on a power bar is the old rule. The type of the calculation stands out.</translation>
     </message>
 </context>
 <context>
