@@ -31,7 +31,7 @@ FloorPhotonFigures photonFiguresOf(const FloorFigures &floor, const LightingSett
 } // namespace
 
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,
-                          const QDate &today)
+                          const QDate &today, LampTypeNeedsMemo *memo, quint64 calculationCount)
 {
     TankFigures figures;
     if (calculation) {
@@ -48,7 +48,15 @@ TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, con
     // What each lamp type needs by the floor model: four passes of one lamp,
     // worked out here once for the fields, the chart, the report and the text.
     if (calculation && figures.lighting.available) {
-        figures.typeNeeds = lampTypeNeeds(*calculation, settings, figures.lighting.par);
+        LightingSettings withoutLamps = settings;
+        withoutLamps.lamps.clear();
+        if (memo && memo->valid && memo->calculation == calculationCount && memo->settings == withoutLamps) {
+            figures.typeNeeds = memo->needs;
+        } else {
+            figures.typeNeeds = lampTypeNeeds(*calculation, settings, figures.lighting.par);
+            if (memo)
+                *memo = {true, calculationCount, withoutLamps, figures.typeNeeds};
+        }
         for (LampTypeNeed &need : figures.typeNeeds) {
             bool priced = true;
             // Priced as the chart is: by the schedule and tariff where they are on.

@@ -80,6 +80,20 @@ struct LampsNeedTexts {
 LampsNeedTexts lampsNeedTextsOf(const TankFigures &figures, const LightingSettings &settings,
                                 QChar decimalSeparator);
 
-// `today` is the first day of the year the day's costs are counted over.
+// The lamp types' needs as last worked out, unpriced: they hang on the
+// calculation and the settings but not on the keeper's lamps, so adding or
+// changing a lamp does not size the four types again (some 60 ms on a long
+// tank without optimisation). `calculation` names the calculation by the
+// session's count of them.
+struct LampTypeNeedsMemo {
+    bool valid = false;
+    quint64 calculation = 0;
+    LightingSettings settings; // without the keeper's lamps
+    QList<LampTypeNeed> needs;
+};
+
+// `today` is the first day of the year the day's costs are counted over;
+// `memo`, where given, is used and kept up to date for the calculation
+// numbered `calculationCount`.
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,
-                          const QDate &today = {});
+                          const QDate &today = {}, LampTypeNeedsMemo *memo = nullptr, quint64 calculationCount = 0);
