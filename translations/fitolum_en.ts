@@ -420,10 +420,6 @@ with --user-data.
         <translation>Chart</translation>
     </message>
     <message>
-        <source>moc i koszt miesięczny dla każdego z czterech rodzajów lamp; rodzaj z obliczenia jest wyróżniony.</source>
-        <translation>the power and the monthly cost for each of the four lamp types; the type of the calculation is highlighted.</translation>
-    </message>
-    <message>
         <source>Światło przy dnie (model fizyczny)</source>
         <translation>Light at the floor (physical model)</translation>
     </message>
@@ -518,6 +514,18 @@ with --user-data.
     <message>
         <source>Potrzeba roślin przy dnie (µmol/m²/s)</source>
         <translation>Plants&apos; need at the floor (µmol/m²/s)</translation>
+    </message>
+    <message>
+        <source>Ilość watów, koszty i strumień w oknie „Lampy i koszty”</source>
+        <translation>Watts, costs and flux in the window “Lamps and costs”</translation>
+    </message>
+    <message>
+        <source>z modelu światła przy dnie: moc i strumień jednej lampy rodzaju z obliczenia, przy których 90% dna dostaje potrzebę roślin, w nawiasie te, przy których średnia jej równa, i koszt tej mocy. Pod nimi wiersz dawnej reguły, tej z okna głównego; gdy model nie obliczy akwarium, pola pokazują dawną regułę i mówią to.</source>
+        <translation>from the model of the light at the floor: the watts and flux of one lamp of the calculation&apos;s type at which 90% of the floor gets the plants&apos; need, in brackets those at which the mean equals it, and what those watts cost. Under them a line of the old rule, the main window&apos;s; where the model cannot take the tank, the fields show the old rule and say so.</translation>
+    </message>
+    <message>
+        <source>moc jednej lampy każdego z czterech rodzajów według modelu światła przy dnie, na 90% dna, i jej koszt miesięczny; kreska na słupku mocy to dawna reguła. Rodzaj z obliczenia jest wyróżniony.</source>
+        <translation>the watts of one lamp of each of the four types by the model of the light at the floor, for 90% of the floor, and their monthly cost; the tick on a power bar is the old rule. The type of the calculation stands out.</translation>
     </message>
 </context>
 <context>
@@ -906,8 +914,12 @@ with --user-data.
         <translation>What the lamps need by the model of the light at the floor</translation>
     </message>
     <message>
-        <source>Wykres i „Ilość watów” według dawnej reguły (jak w oknie głównym). Z modelu światła przy dnie, jedna lampa o domyślnej długości i kącie:</source>
-        <translation>The chart and &quot;Watts&quot; follow the old rule (as in the main window). From the model of the light at the floor, one lamp of the default length and beam:</translation>
+        <source>Wykres, „Ilość watów” i koszty z modelu światła przy dnie (słupki: %1 % dna), kreska na słupku mocy to dawna reguła z okna głównego. Jedna lampa o domyślnej długości i kącie:</source>
+        <translation>Chart, “Watts” and costs from the model of the light at the floor (bars: %1 % of the floor); the tick on a power bar is the old rule of the main window. One lamp of the default length and beam:</translation>
+    </message>
+    <message>
+        <source>Model światła przy dnie nie obliczy tu każdego rodzaju lamp: wykres według dawnej reguły (jak w oknie głównym). Jedna lampa o domyślnej długości i kącie:</source>
+        <translation>The model of the light at the floor cannot size every lamp type here: the chart follows the old rule (as in the main window). One lamp of the default length and beam:</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1422,34 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <source>Podstawa kosztów</source>
         <translation>What the costs rest on</translation>
     </message>
+    <message>
+        <source>Według dawnej reguły lumenów</source>
+        <translation>By the old lumens rule</translation>
+    </message>
+    <message>
+        <source>Z modelu światła przy dnie, na %1 % dna; w nawiasie dawna reguła</source>
+        <translation>From the model of the light at the floor, for %1 % of the floor; the old rule in brackets</translation>
+    </message>
+    <message>
+        <source> (dawna reguła: %1 W)</source>
+        <translation> (old rule: %1 W)</translation>
+    </message>
+    <message>
+        <source>Moc (W) na %1 % dna</source>
+        <translation>Power (W) for %1 % of the floor</translation>
+    </message>
+    <message>
+        <source>dawna reguła</source>
+        <translation>old rule</translation>
+    </message>
+    <message>
+        <source>Dawna reguła</source>
+        <translation>Old rule</translation>
+    </message>
+    <message>
+        <source>z lumenów dawnej reguły (jak w oknie głównym)</source>
+        <translation>from the old rule&apos;s lumens (as in the main window)</translation>
+    </message>
 </context>
 <context>
     <name>LightDemand</name>
@@ -1762,6 +1802,30 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Nie wiadomo, czy wystarczy: światło przy dnie może wynosić od %1 do %2 µmol/m²/s, a potrzeba %3; podaj barwę lampy albo jej PPF.</source>
         <translation>It may or may not be enough: the light at the floor may be from %1 to %2 µmol/m²/s, and %3 is needed; give the lamp&apos;s colour or its PPF.</translation>
+    </message>
+    <message>
+        <source>%1 (średnia: %2)</source>
+        <translation>%1 (mean: %2)</translation>
+    </message>
+    <message>
+        <source>Model światła przy dnie nie obliczy tego akwarium: moc, koszty i strumień według dawnej reguły (jak w oknie głównym).</source>
+        <translation>The model of the light at the floor cannot take this tank: watts, costs and flux follow the old rule (as in the main window).</translation>
+    </message>
+    <message>
+        <source>według dawnej reguły lumenów, jak w oknie głównym</source>
+        <translation>by the old lumens rule, as in the main window</translation>
+    </message>
+    <message>
+        <source>Dawna reguła (jak w oknie głównym): %1 W, %2 lm</source>
+        <translation>Old rule (as in the main window): %1 W, %2 lm</translation>
+    </message>
+    <message>
+        <source>Dawna reguła (jak w oknie głównym): %1 W, %2 lm – %3 zł miesięcznie, %4 zł rocznie</source>
+        <translation>Old rule (as in the main window): %1 W, %2 lm – %3 PLN a month, %4 PLN a year</translation>
+    </message>
+    <message>
+        <source>z modelu światła przy dnie: %1 % dna dostaje potrzebę roślin, w nawiasie średnia równa potrzebie</source>
+        <translation>from the model of the light at the floor: %1 % of the floor gets the plants&apos; need; in brackets, a mean equal to the need</translation>
     </message>
 </context>
 <context>
@@ -2251,6 +2315,10 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>poniżej potrzebnych %1 µmol/m²/s; linie: lampy</source>
         <translation>below the %1 µmol/m²/s needed; lines: lamps</translation>
+    </message>
+    <message>
+        <source>%1 (dawna reguła: %2)</source>
+        <translation>%1 (old rule: %2)</translation>
     </message>
 </context>
 <context>
@@ -2807,28 +2875,12 @@ bands are those of aquarium keepers&apos; guides.</translation>
         <translation>Lamp type in the calculation</translation>
     </message>
     <message>
-        <source>Ilość watów</source>
-        <translation>Watts</translation>
-    </message>
-    <message>
         <source>jak w oknie głównym</source>
         <translation>as in the main window</translation>
     </message>
     <message>
-        <source>Koszt miesięczny</source>
-        <translation>Monthly cost</translation>
-    </message>
-    <message>
-        <source>Koszt roczny</source>
-        <translation>Yearly cost</translation>
-    </message>
-    <message>
         <source>%1 h dziennie × 365 dni po %2 zł/kWh</source>
         <translation>%1 h a day × 365 days at %2 PLN/kWh</translation>
-    </message>
-    <message>
-        <source>Potrzebny strumień świetlny</source>
-        <translation>Luminous flux needed</translation>
     </message>
     <message>
         <source>%1 lm</source>
@@ -2989,6 +3041,58 @@ bands are those of aquarium keepers&apos; guides.</translation>
     <message>
         <source>Porównanie rodzajów lamp: moc (W) i %1</source>
         <translation>Lamp types compared: power (W) and %1</translation>
+    </message>
+    <message>
+        <source>model światła przy dnie</source>
+        <translation>model of the light at the floor</translation>
+    </message>
+    <message>
+        <source>jedna lampa o domyślnej długości i kącie na wysokości z okna głównego: %1 % dna dostaje potrzebę roślin (%2 µmol/m²/s), w nawiasie średnia równa potrzebie</source>
+        <translation>one lamp of the default length and beam at the main window&apos;s height: %1 % of the floor gets the plants&apos; need (%2 µmol/m²/s); in brackets, a mean equal to the need</translation>
+    </message>
+    <message>
+        <source>Ilość watów (%1)</source>
+        <translation>Watts (%1)</translation>
+    </message>
+    <message>
+        <source>%1 W (średnia: %2 W)</source>
+        <translation>%1 W (mean: %2 W)</translation>
+    </message>
+    <message>
+        <source>Koszt miesięczny (%1)</source>
+        <translation>Monthly cost (%1)</translation>
+    </message>
+    <message>
+        <source>Koszt roczny (%1)</source>
+        <translation>Yearly cost (%1)</translation>
+    </message>
+    <message>
+        <source>Potrzebny strumień świetlny (%1)</source>
+        <translation>Luminous flux needed (%1)</translation>
+    </message>
+    <message>
+        <source>%1 lm (średnia: %2 lm)</source>
+        <translation>%1 lm (mean: %2 lm)</translation>
+    </message>
+    <message>
+        <source>Model światła przy dnie</source>
+        <translation>Model of the light at the floor</translation>
+    </message>
+    <message>
+        <source>dawna reguła</source>
+        <translation>old rule</translation>
+    </message>
+    <message>
+        <source> – model światła przy dnie, %1 % dna; dawna reguła dla porównania</source>
+        <translation> – model of the light at the floor, %1 % of the floor; the old rule for comparison</translation>
+    </message>
+    <message>
+        <source> – dawna reguła</source>
+        <translation> – old rule</translation>
+    </message>
+    <message>
+        <source>; dawna reguła: %1 W</source>
+        <translation>; old rule: %1 W</translation>
     </message>
 </context>
 <context>

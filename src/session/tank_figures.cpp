@@ -31,7 +31,7 @@ FloorPhotonFigures photonFiguresOf(const FloorFigures &floor, const LightingSett
 } // namespace
 
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,
-                          const QDate &today)
+                          const QDate &today, LampTypeNeedsMemo *memo, quint64 calculationCount)
 {
     TankFigures figures;
     if (calculation) {
@@ -45,6 +45,31 @@ TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, con
     }
     // The keeper's own lamps have a day and a price before any calculation.
     figures.day = dayFiguresOf(settings, figures.lighting, figures.floor, today);
+    // What each lamp type needs by the floor model: four passes of one lamp,
+    // worked out here once for the fields, the chart, the report and the text.
+    if (calculation && figures.lighting.available) {
+        LightingSettings withoutLamps = settings;
+        withoutLamps.lamps.clear();
+        if (memo && memo->valid && memo->calculation == calculationCount && memo->settings == withoutLamps) {
+            figures.typeNeeds = memo->needs;
+        } else {
+            figures.typeNeeds = lampTypeNeeds(*calculation, settings, figures.lighting.par);
+            if (memo)
+                *memo = {true, calculationCount, withoutLamps, figures.typeNeeds};
+        }
+        for (LampTypeNeed &need : figures.typeNeeds) {
+            bool priced = true;
+            // Priced as the chart is: by the schedule and tariff where they are on.
+            if (figures.day.shown && need.physics.available) {
+                const std::optional<CostFigures> cost =
+                    typeCostAt(figures.day, need.physics.setup.lampType, need.physics.wattsForFloor);
+                need.physics.monthlyCostForFloor = cost ? cost->monthCost : 0;
+                need.physics.yearlyCostForFloor = cost ? cost->yearCost : 0;
+                priced = cost.has_value();
+            }
+            figures.typeNeedsPriced.append(priced);
+        }
+    }
     return figures;
 }
 
@@ -62,5 +87,78 @@ FloorRangeTexts floorRangeTextsOf(const TankFigures &figures, QChar decimalSepar
                 "Nie wiadomo, czy wystarczy: światło przy dnie może wynosić od %1 do %2 µmol/m²/s, a potrzeba %3; "
                 "podaj barwę lampy albo jej PPF.").arg(number(photons.mean.low), number(photons.mean.high),
                                                        number(figures.floor.need));
+    return texts;
+}
+
+LampsNeedTexts lampsNeedTextsOf(const TankFigures &figures, const LightingSettings &settings,
+                                QChar decimalSeparator)
+{
+    LampsNeedTexts texts;
+    const LightingFigures &lighting = figures.lighting;
+    const LightingTexts old = lightingTextsOf(lighting, decimalSeparator);
+    texts.costs = lampsCostTextsOf(lighting, figures.day, settings, decimalSeparator);
+    texts.watts = old.watts;
+    texts.lumens = old.lumens;
+    texts.monthlyCost = texts.costs.monthlyCost;
+    texts.yearlyCost = texts.costs.yearlyCost;
+    if (!lighting.available)
+        return texts;
+
+    const auto whole = [decimalSeparator](double value) { return formatFixed(value, 0, decimalSeparator); };
+    const auto withMean = [](const QString &floor, const QString &mean) {
+        return QCoreApplication::translate("Lighting", "%1 (średnia: %2)").arg(floor, mean);
+    };
+    qsizetype chosen = -1;
+    bool everyType = !figures.typeNeeds.isEmpty();
+    for (qsizetype i = 0; i < figures.typeNeeds.size(); ++i) {
+        const SetupFigures &physics = figures.typeNeeds.at(i).physics;
+        everyType = everyType && physics.available;
+        if (physics.setup.lampType == lighting.lampType && physics.available)
+            chosen = i;
+    }
+    if (chosen < 0) {
+        texts.oldRule = QCoreApplication::translate("Lighting",
+                "Model światła przy dnie nie obliczy tego akwarium: moc, koszty i strumień według dawnej reguły "
+                "(jak w oknie głównym).");
+        texts.rule = QCoreApplication::translate("Lighting", "według dawnej reguły lumenów, jak w oknie głównym");
+        return texts;
+    }
+
+    const LampTypeNeed &need = figures.typeNeeds.at(chosen);
+    const SetupFigures &physics = need.physics;
+    texts.fromModel = true;
+    texts.floorWatts = wattsTextOf(physics.wattsForFloor, decimalSeparator);
+    texts.meanWatts = wattsTextOf(physics.wattsForMean, decimalSeparator);
+    texts.floorLumens = whole(physics.lumensForFloor);
+    texts.meanLumens = whole(physics.lumensForMean);
+    texts.watts = withMean(texts.floorWatts, texts.meanWatts);
+    texts.lumens = withMean(texts.floorLumens, texts.meanLumens);
+    const bool priced = figures.typeNeedsPriced.value(chosen, false);
+    texts.monthlyCost = priced ? costTextOf(physics.monthlyCostForFloor, decimalSeparator) : QString();
+    texts.yearlyCost = priced ? costTextOf(physics.yearlyCostForFloor, decimalSeparator) : QString();
+    // The old rule's costs as they were priced before, so that the keeper
+    // can set the two side by side.
+    texts.oldRule = texts.costs.monthlyCost.isEmpty()
+        ? QCoreApplication::translate("Lighting", "Dawna reguła (jak w oknie głównym): %1 W, %2 lm")
+              .arg(old.watts, old.lumens)
+        : QCoreApplication::translate("Lighting",
+                "Dawna reguła (jak w oknie głównym): %1 W, %2 lm – %3 zł miesięcznie, %4 zł rocznie")
+              .arg(old.watts, old.lumens, texts.costs.monthlyCost, texts.costs.yearlyCost);
+    texts.rule = QCoreApplication::translate("Lighting",
+            "z modelu światła przy dnie: %1 % dna dostaje potrzebę roślin, w nawiasie średnia równa potrzebie")
+                     .arg(whole(100 * FloorShareTarget));
+
+    // The chart's bars follow the model when it sized every type; the old
+    // rule's watts stay on them as the reference.
+    if (everyType) {
+        QList<LampTypeFigures> bars;
+        for (qsizetype i = 0; i < figures.typeNeeds.size(); ++i) {
+            const LampTypeNeed &type = figures.typeNeeds.at(i);
+            bars.append({type.physics.setup.lampType, type.physics.wattsForFloor,
+                         figures.typeNeedsPriced.value(i, false) ? type.physics.monthlyCostForFloor : 0});
+            texts.referenceWatts.append(type.oldRuleWatts);
+        }
+        texts.costs.bars = bars;
+    }
     return texts;
 }

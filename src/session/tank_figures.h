@@ -7,6 +7,7 @@
 // report, clipboard text and the tank file read them from there.
 
 #include "day_figures.h"
+#include "floor_advice.h"
 #include "floor_figures.h"
 #include "lighting.h"
 
@@ -32,6 +33,13 @@ struct TankFigures {
     FloorFigures floor;       // available only with lighting figures and a lamp
     DayFigures day;           // shown only with the schedule on or a tariff other than G11
     FloorPhotonFigures photons;
+    // What one lamp of each type needs by the floor model (lampTypeNeeds),
+    // with the old rule's watts beside; the costs for 90 % of the floor
+    // priced as the day prices (the schedule and tariff where they are on).
+    // Empty without lighting figures; `typeNeedsPriced` false where the day
+    // has no price for a type.
+    QList<LampTypeNeed> typeNeeds;
+    QList<bool> typeNeedsPriced;
 };
 
 // "zakres średniej 43,5–53,1" for an uncertain mean, and when the
@@ -42,6 +50,50 @@ struct FloorRangeTexts {
 };
 FloorRangeTexts floorRangeTextsOf(const TankFigures &figures, QChar decimalSeparator);
 
-// `today` is the first day of the year the day's costs are counted over.
+// What "Lampy i koszty" shows of the tank's need, and the report with it.
+// The floor model's figures for the calculation's lamp type when it sized
+// them: the watts and lumens for 90 % of the floor at the plants' need with
+// the mean's beside ("41 (średnia: 29)"), their cost, and the chart's bars
+// from the model with the old rule's watts as the reference. Otherwise (a
+// tank the model refuses) the old rule's figures, as they always were, and
+// `oldRule` says why.
+struct LampsNeedTexts {
+    bool fromModel = false;
+    QString watts;
+    QString lumens;
+    // The model's figures on their own: for 90 % of the floor, for the mean.
+    QString floorWatts;
+    QString meanWatts;
+    QString floorLumens;
+    QString meanLumens;
+    QString monthlyCost;
+    QString yearlyCost;
+    // "Dawna reguła (jak w oknie głównym): 38 W", or why the fields follow it.
+    QString oldRule;
+    // Which rule the figures follow, for screen readers.
+    QString rule;
+    // The bars follow the model when every type was sized, and
+    // `referenceWatts` then holds the old rule's watts, bar by bar.
+    LampsCostTexts costs;
+    QList<double> referenceWatts;
+};
+LampsNeedTexts lampsNeedTextsOf(const TankFigures &figures, const LightingSettings &settings,
+                                QChar decimalSeparator);
+
+// The lamp types' needs as last worked out, unpriced: they hang on the
+// calculation and the settings but not on the keeper's lamps, so adding or
+// changing a lamp does not size the four types again (some 60 ms on a long
+// tank without optimisation). `calculation` names the calculation by the
+// session's count of them.
+struct LampTypeNeedsMemo {
+    bool valid = false;
+    quint64 calculation = 0;
+    LightingSettings settings; // without the keeper's lamps
+    QList<LampTypeNeed> needs;
+};
+
+// `today` is the first day of the year the day's costs are counted over;
+// `memo`, where given, is used and kept up to date for the calculation
+// numbered `calculationCount`.
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,
-                          const QDate &today = {});
+                          const QDate &today = {}, LampTypeNeedsMemo *memo = nullptr, quint64 calculationCount = 0);

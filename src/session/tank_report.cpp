@@ -118,15 +118,36 @@ public:
 
         ReportSection needs{Text::tr("Lampy i koszty: czego potrzebuje akwarium"), {}, {}};
         needs.rows.append({Text::tr("Rodzaj oświetlenia w obliczeniu"), texts.lampType, {}});
-        needs.rows.append({Text::tr("Ilość watów"), Text::tr("%1 W").arg(texts.watts), Text::tr("jak w oknie głównym")});
-        // "Lampy i koszty" prices by the schedule and tariff where they are
-        // on, and says by which; the main window's cost above stays the old one.
-        const LampsCostTexts costs = lampsCostTextsOf(figures, m_in.figures.day, lighting, m_sep);
+        const LampsNeedTexts need = lampsNeedTextsOf(m_in.figures, lighting, m_sep);
+        const LampsCostTexts &costs = need.costs;
         const auto priced = [&costs](const QString &basis) { return costs.basis.isEmpty() ? basis : costs.basis; };
-        needs.rows.append({Text::tr("Koszt miesięczny"), Text::tr("%1 zł").arg(costs.monthlyCost), priced(monthBasis)});
-        needs.rows.append({Text::tr("Koszt roczny"), Text::tr("%1 zł").arg(costs.yearlyCost),
+        // The floor model's figures first, where it gave them; the old rule's
+        // after them as the reference, each row named by its rule.
+        if (need.fromModel) {
+            const QString model = Text::tr("model światła przy dnie");
+            const QString sizing = Text::tr("jedna lampa o domyślnej długości i kącie na wysokości z okna głównego: "
+                                            "%1 % dna dostaje potrzebę roślin (%2 µmol/m²/s), w nawiasie średnia "
+                                            "równa potrzebie")
+                                       .arg(number(100 * FloorShareTarget, 0), number(figures.par, 1));
+            needs.rows.append({Text::tr("Ilość watów (%1)").arg(model),
+                               Text::tr("%1 W (średnia: %2 W)").arg(need.floorWatts, need.meanWatts), sizing});
+            needs.rows.append({Text::tr("Koszt miesięczny (%1)").arg(model), Text::tr("%1 zł").arg(need.monthlyCost),
+                               priced(monthBasis)});
+            needs.rows.append({Text::tr("Koszt roczny (%1)").arg(model), Text::tr("%1 zł").arg(need.yearlyCost),
+                               priced(Text::tr("%1 h dziennie × 365 dni po %2 zł/kWh").arg(hours, price))});
+            needs.rows.append({Text::tr("Potrzebny strumień świetlny (%1)").arg(model),
+                               Text::tr("%1 lm (średnia: %2 lm)").arg(need.floorLumens, need.meanLumens), sizing});
+        } else {
+            needs.rows.append({Text::tr("Model światła przy dnie"), need.oldRule, {}});
+        }
+        const QString oldRule = Text::tr("dawna reguła");
+        needs.rows.append({Text::tr("Ilość watów (%1)").arg(oldRule), Text::tr("%1 W").arg(texts.watts),
+                           Text::tr("jak w oknie głównym")});
+        needs.rows.append({Text::tr("Koszt miesięczny (%1)").arg(oldRule), Text::tr("%1 zł").arg(costs.monthlyCost),
+                           priced(monthBasis)});
+        needs.rows.append({Text::tr("Koszt roczny (%1)").arg(oldRule), Text::tr("%1 zł").arg(costs.yearlyCost),
                            priced(Text::tr("%1 h dziennie × 365 dni po %2 zł/kWh").arg(hours, price))});
-        needs.rows.append({Text::tr("Potrzebny strumień świetlny"), Text::tr("%1 lm").arg(texts.lumens),
+        needs.rows.append({Text::tr("Potrzebny strumień świetlny (%1)").arg(oldRule), Text::tr("%1 lm").arg(texts.lumens),
                            Text::tr("moc × %1 lm/W, %2")
                                .arg(decimalText(lampEfficacy(figures.lampType, lighting.ledEfficacy), 0, 2, m_sep),
                                     texts.lampType)});
@@ -238,10 +259,20 @@ public:
             cost[0] = cost.at(0).toLower();
             report.comparisonTitle = Text::tr("Porównanie rodzajów lamp: moc (W) i %1").arg(cost);
         }
-        for (const LampTypeFigures &bar : costs.bars) {
-            report.comparison.append({bar.lampType, lampTypeName(bar.lampType), bar.watts, bar.monthlyCost,
-                                      wattsTextOf(bar.watts, m_sep), costTextOf(bar.monthlyCost, m_sep),
-                                      bar.lampType == figures.lampType});
+        if (!need.referenceWatts.isEmpty()) {
+            report.comparisonTitle += Text::tr(" – model światła przy dnie, %1 % dna; dawna reguła dla porównania")
+                                          .arg(number(100 * FloorShareTarget, 0));
+        } else {
+            report.comparisonTitle += Text::tr(" – dawna reguła");
+        }
+        for (qsizetype i = 0; i < costs.bars.size(); ++i) {
+            const LampTypeFigures &bar = costs.bars.at(i);
+            ReportBar row{bar.lampType, lampTypeName(bar.lampType), bar.watts, bar.monthlyCost,
+                          wattsTextOf(bar.watts, m_sep), costTextOf(bar.monthlyCost, m_sep),
+                          bar.lampType == figures.lampType, {}};
+            if (i < need.referenceWatts.size())
+                row.referenceWattsText = wattsTextOf(need.referenceWatts.at(i), m_sep);
+            report.comparison.append(row);
         }
 
         report.floorTitle = Text::tr("Mapa PAR przy dnie, z góry (przód akwarium na dole)");
@@ -308,6 +339,8 @@ QString tankReportText(const TankReport &report)
         text += u'\n' + report.comparisonTitle + u'\n';
         for (const ReportBar &bar : report.comparison) {
             text += Text::tr("%1: %2 W, %3 zł").arg(bar.name, bar.wattsText, bar.costText);
+            if (!bar.referenceWattsText.isEmpty())
+                text += Text::tr("; dawna reguła: %1 W").arg(bar.referenceWattsText);
             if (bar.chosen)
                 text += Text::tr(" (w obliczeniu)");
             text += u'\n';

@@ -50,6 +50,9 @@ struct ReportBar {
     QString wattsText;
     QString costText;
     bool chosen = false;
+    // The old rule's watts where the bar is the floor model's; empty where
+    // the bar is the old rule's own.
+    QString referenceWattsText;
     bool operator==(const ReportBar &) const = default;
 };
 

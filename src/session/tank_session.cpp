@@ -55,6 +55,7 @@ void TankSession::setCalculation(const TankCalculation &calculation, const Plant
         return;
     }
     m_calculation = calculation;
+    ++m_calculationCount;
     m_plants = plants;
     m_calculatedClarity = inputs.clarityText;
     update();
@@ -103,6 +104,7 @@ LightDemandResult TankSession::openInputs(const TankInputs &inputs, const PlantS
 void TankSession::clearCalculation()
 {
     m_calculation.reset();
+    ++m_calculationCount;
     m_plants = {};
     m_calculatedClarity.clear();
     update();
@@ -153,7 +155,7 @@ std::optional<TankReport> TankSession::report(const QString &tankName, const QDa
 
 void TankSession::update()
 {
-    m_figures = tankFiguresOf(m_calculation, m_lighting, m_today);
+    m_figures = tankFiguresOf(m_calculation, m_lighting, m_today, &m_typeNeedsMemo, m_calculationCount);
     emit changed();
 }
 

@@ -129,4 +129,7 @@ private:
     TankMeter m_meter;
     TankFigures m_figures;
     QDate m_today;
+    // Each calculation put in or taken out counts one up, naming it for the memo.
+    quint64 m_calculationCount = 0;
+    LampTypeNeedsMemo m_typeNeedsMemo;
 };

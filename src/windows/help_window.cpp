@@ -121,6 +121,11 @@ QString HelpWindow::guideText()
     html += item(tr("Potrzebny strumień świetlny (lm)"),
                  tr("moc razy światło na wat danego rodzaju lamp: kompakty 64 lm/W, świetlówki 80, HQI 107, "
                     "LED według Twojego ustawienia (120, jeśli go nie zmienisz)."));
+    html += item(tr("Ilość watów, koszty i strumień w oknie „Lampy i koszty”"),
+                 tr("z modelu światła przy dnie: moc i strumień jednej lampy rodzaju z obliczenia, przy których "
+                    "90% dna dostaje potrzebę roślin, w nawiasie te, przy których średnia jej równa, i koszt tej "
+                    "mocy. Pod nimi wiersz dawnej reguły, tej z okna głównego; gdy model nie obliczy akwarium, "
+                    "pola pokazują dawną regułę i mówią to."));
     html += item(tr("Lumeny na litr"),
                  tr("strumień podzielony przez pojemność akwarium. Pasma z poradników akwarystycznych: niskie "
                     "10–20, średnie 20–40, wysokie powyżej 40. To szacunek."));
@@ -131,8 +136,9 @@ QString HelpWindow::guideText()
     html += item(tr("Pokrycie zapotrzebowania"),
                  tr("strumień Twoich lamp wobec potrzebnego: poniżej 80% za mało, poniżej 100% prawie wystarczy, "
                     "do 150% wystarczy, powyżej tego dużo więcej, niż potrzeba."));
-    html += item(tr("Wykres"), tr("moc i koszt miesięczny dla każdego z czterech rodzajów lamp; rodzaj z obliczenia "
-                                  "jest wyróżniony."));
+    html += item(tr("Wykres"), tr("moc jednej lampy każdego z czterech rodzajów według modelu światła przy dnie, "
+                                  "na 90% dna, i jej koszt miesięczny; kreska na słupku mocy to dawna reguła. "
+                                  "Rodzaj z obliczenia jest wyróżniony."));
     html += item(tr("Światło przy dnie (model fizyczny)"),
                  tr("ile światła Twoich lamp dochodzi do dna: rozsył wiązki lampy (I. Moreno, C.-C. Sun, Optics "
                     "Express 16, 2008), 5% straty na szybach nakrywowych, załamanie i odbicie na powierzchni wody "

@@ -1,5 +1,7 @@
 #include "lamp_chart.h"
 
+#include "floor_advice.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -28,9 +30,10 @@ LampChart::LampChart(QWidget *parent) : QWidget(parent)
 }
 
 void LampChart::setBars(const QList<LampTypeFigures> &bars, int chosenType, QChar decimalSeparator,
-                        const QString &costBasis, const QString &costTitle)
+                        const QString &costBasis, const QString &costTitle, const QList<double> &referenceWatts)
 {
     m_bars = bars;
+    m_reference = referenceWatts.size() == bars.size() ? referenceWatts : QList<double>{};
     m_costBasis = costBasis;
     m_costTitle = costTitle;
     setToolTip(costBasis);
@@ -46,6 +49,7 @@ void LampChart::clear()
     m_chosenType = -1;
     m_costBasis.clear();
     m_costTitle.clear();
+    m_reference.clear();
     setToolTip({});
     describe();
     update();
@@ -68,12 +72,22 @@ void LampChart::describe()
         return;
     }
     QStringList parts;
-    for (const LampTypeFigures &bar : m_bars) {
+    parts.append(m_reference.isEmpty()
+                     ? QCoreApplication::translate("LampsWindow", "Według dawnej reguły lumenów")
+                     : QCoreApplication::translate("LampsWindow",
+                           "Z modelu światła przy dnie, na %1 % dna; w nawiasie dawna reguła")
+                           .arg(formatFixed(100 * FloorShareTarget, 0, m_separator)));
+    for (qsizetype i = 0; i < m_bars.size(); ++i) {
+        const LampTypeFigures &bar = m_bars.at(i);
         const QString text = bar.lampType == m_chosenType
             ? QCoreApplication::translate("LampsWindow", "%1 (wybrane): %2 W, %3 zł miesięcznie")
             : QCoreApplication::translate("LampsWindow", "%1: %2 W, %3 zł miesięcznie");
-        parts.append(text.arg(lampTypeName(bar.lampType), formatFixed(bar.watts, 0, m_separator),
-                              formatFixed(bar.monthlyCost, 2, m_separator)));
+        QString part = text.arg(lampTypeName(bar.lampType), formatFixed(bar.watts, 0, m_separator),
+                                formatFixed(bar.monthlyCost, 2, m_separator));
+        if (!m_reference.isEmpty())
+            part += QCoreApplication::translate("LampsWindow", " (dawna reguła: %1 W)")
+                        .arg(formatFixed(m_reference.at(i), 0, m_separator));
+        parts.append(part);
     }
     if (!m_costBasis.isEmpty())
         parts.append(m_costBasis);
@@ -100,16 +114,21 @@ void LampChart::paintEvent(QPaintEvent *)
         return;
     }
 
-    Group watts{QCoreApplication::translate("LampsWindow", "Moc (W)"), {}, 0};
+    Group watts{QCoreApplication::translate("LampsWindow", "Moc (W)"), {}, 0, {}};
     // A cost under a schedule or tariff says so in its title; the tool tip
     // says more.
     Group costs{m_costTitle.isEmpty() ? QCoreApplication::translate("LampsWindow", "Koszt miesięczny (zł)")
                                       : m_costTitle,
-                {}, 2};
+                {}, 2, {}};
     for (const LampTypeFigures &bar : m_bars) {
         watts.values.append(bar.watts);
         costs.values.append(bar.monthlyCost);
     }
+    for (const double reference : m_reference)
+        watts.reference.append(reference);
+    if (!m_reference.isEmpty())
+        watts.title = QCoreApplication::translate("LampsWindow", "Moc (W) na %1 % dna")
+                          .arg(formatFixed(100 * FloorShareTarget, 0, m_separator));
     // One group above the other, each as wide as the chart, with the bars
     // lying down: the type names get a column of their own.
     const QRect inside = rect().adjusted(8, 6, -8, -6);
@@ -117,6 +136,15 @@ void LampChart::paintEvent(QPaintEvent *)
     drawGroup(painter, QRect(inside.left(), inside.top(), inside.width(), half - 3), watts);
     drawGroup(painter, QRect(inside.left(), inside.top() + half + 3, inside.width(), inside.height() - half - 3),
               costs);
+}
+
+void LampChart::drawTick(QPainter &painter, int x, int top, int height, const QColor &ink) const
+{
+    // A tick in the text's colour with a base-coloured edge on each side: it
+    // shows on a bar of any colour and beside one, light theme or dark.
+    const int h = std::max(height, 3);
+    painter.fillRect(QRect(x - 2, top, 5, h), palette().color(QPalette::Base));
+    painter.fillRect(QRect(x - 1, top, 3, h), ink);
 }
 
 void LampChart::drawGroup(QPainter &painter, const QRect &area, const Group &group) const
@@ -143,12 +171,33 @@ void LampChart::drawGroup(QPainter &painter, const QRect &area, const Group &gro
         valueTexts.append(formatFixed(group.values.at(i), group.decimals, m_separator));
         valueWidth = std::max(valueWidth, boldMetrics.horizontalAdvance(valueTexts.last()));
         largest = std::max(largest, group.values.at(i));
+        if (i < group.reference.size())
+            largest = std::max(largest, group.reference.at(i));
+    }
+    // The legend of the ticks, right of the title: a tick and its name.
+    if (!group.reference.isEmpty()) {
+        const QString legend = QCoreApplication::translate("LampsWindow", "dawna reguła");
+        const int legendWidth = fontMetrics().horizontalAdvance(legend);
+        const int legendLeft = area.right() - legendWidth;
+        painter.setFont(font());
+        painter.drawText(QRect(legendLeft, area.top(), legendWidth + 1, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         legend);
+        drawTick(painter, legendLeft - 8, area.top() + 2, line - 4, ink);
+        painter.setFont(bold);
     }
 
+    // Each tick carries the old rule's watts after it, in the plain font.
+    QStringList referenceTexts;
+    int referenceWidth = 0;
+    for (const long double reference : group.reference) {
+        referenceTexts.append(formatFixed(reference, group.decimals, m_separator));
+        referenceWidth = std::max(referenceWidth, fontMetrics().horizontalAdvance(referenceTexts.last()));
+    }
     const int rowsTop = area.top() + line + 2;
     const int rowHeight = std::max((area.bottom() - rowsTop) / std::max(count, 1), 1);
     const int barLeft = area.left() + nameWidth + 8;
-    const int room = std::max(area.right() - barLeft - valueWidth - 6, 1);
+    const int reserved = referenceTexts.isEmpty() ? valueWidth + 6 : valueWidth + referenceWidth + 14;
+    const int room = std::max(area.right() - barLeft - reserved, 1);
     for (int i = 0; i < count; ++i) {
         const bool chosen = m_bars.at(i).lampType == m_chosenType;
         const long double value = group.values.at(i);
@@ -164,7 +213,21 @@ void LampChart::drawGroup(QPainter &painter, const QRect &area, const Group &gro
         painter.setPen(ink);
         painter.drawText(QRect(area.left(), top, nameWidth, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          lampTypeName(m_bars.at(i).lampType));
-        painter.drawText(QRect(bar.right() + 5, top, valueWidth + 2, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        // The bar's figure just after it; where the tick stands in its way,
+        // after the tick and the tick's own figure.
+        int textLeft = bar.right() + 5;
+        const int textWidth = painter.fontMetrics().horizontalAdvance(valueTexts.at(i));
+        if (i < referenceTexts.size() && group.reference.at(i) > 0 && largest > 0) {
+            const int at = barLeft + static_cast<int>(group.reference.at(i) / largest * room);
+            drawTick(painter, at, top + 1, rowHeight - 2, ink);
+            painter.setFont(font());
+            painter.drawText(QRect(at + 5, top, referenceWidth + 2, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                             referenceTexts.at(i));
+            painter.setFont(chosen ? bold : font());
+            if (textLeft + textWidth + 3 > at - 2 && textLeft < at + 5 + referenceWidth + 3)
+                textLeft = at + 5 + fontMetrics().horizontalAdvance(referenceTexts.at(i)) + 8;
+        }
+        painter.drawText(QRect(textLeft, top, valueWidth + 2, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          valueTexts.at(i));
     }
     painter.setPen(ink);

@@ -1,12 +1,13 @@
 #include "lamp_type_needs_label.h"
 
-#include "day_figures.h"
 #include "floor_advice.h"
 #include "shell.h"
 #include "tank_session.h"
 #include "window_parts.h"
 
 #include <QEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -41,18 +42,16 @@ void LampTypeNeedsLabel::refresh()
         hide();
         return;
     }
-    QStringList lines{tr("Wykres i „Ilość watów” według dawnej reguły (jak w oknie głównym). Z modelu światła "
-                         "przy dnie, jedna lampa o domyślnej długości i kącie:")};
-    for (LampTypeNeed need : lampTypeNeeds(*m_session.calculation(), m_session.lighting(), figures.lighting.par)) {
-        // Priced as the chart is: by the schedule and tariff where they are on.
-        if (figures.day.shown && need.physics.available) {
-            const std::optional<CostFigures> cost =
-                typeCostAt(figures.day, need.physics.setup.lampType, need.physics.wattsForFloor);
-            need.physics.monthlyCostForFloor = cost ? cost->monthCost : 0;
-            need.physics.yearlyCostForFloor = cost ? cost->yearCost : 0;
-        }
+    const bool everyType = std::all_of(figures.typeNeeds.cbegin(), figures.typeNeeds.cend(),
+                                       [](const LampTypeNeed &need) { return need.physics.available; });
+    QStringList lines{everyType ? tr("Wykres, „Ilość watów” i koszty z modelu światła przy dnie (słupki: %1 % dna), kreska "
+                         "na słupku mocy to dawna reguła z okna głównego. Jedna lampa o domyślnej długości i kącie:")
+                          .arg(formatFixed(100 * FloorShareTarget, 0, m_decimalSeparator))
+                                : tr("Model światła przy dnie nie obliczy tu każdego rodzaju lamp: wykres według "
+                                     "dawnej reguły (jak w oknie głównym). Jedna lampa o domyślnej długości i kącie:")};
+    // Worked out and priced once by the session.
+    for (const LampTypeNeed &need : figures.typeNeeds)
         lines.append(lampTypeNeedText(need, m_decimalSeparator));
-    }
     setAnnouncedText(this, lines.join(u'\n'));
     show();
 }

@@ -328,6 +328,16 @@ void LampsWindow::build()
         resultGrid->addWidget(*output.field, row, 1);
         nameAfterLabel(*output.field, label);
         ++row;
+        if (*output.field == m_eWaty) {
+            // The old rule's watts beside the model's, so that the keeper
+            // sees both; a label to read, not a field to reach with Tab.
+            m_labWatyDawne = addCaption(panel2, "LabWatyDawne", QString());
+            m_labWatyDawne->setWordWrap(true);
+            m_labWatyDawne->setAccessibleName(QCoreApplication::translate("LampsWindow", "Dawna reguła"));
+            m_labWatyDawne->hide();
+            resultGrid->addWidget(m_labWatyDawne, row, 0, 1, 2);
+            ++row;
+        }
         if (*output.field == m_eKosztRok) {
             // Which day and tariff the costs are for, where they are not
             // the old hours at one price; hidden otherwise.
@@ -727,18 +737,33 @@ void LampsWindow::refresh()
     const LightingTexts texts = lightingTextsOf(figures, m_decimalSeparator);
 
     m_eRodzaj->setText(texts.lampType);
-    m_eWaty->setText(texts.watts);
+    // The watts, costs and lumens the tank needs by the floor model, the old
+    // rule's watts under them; the old rule's alone where the model has none.
+    const LampsNeedTexts need = lampsNeedTextsOf(m_session->figures(), settings, m_decimalSeparator);
+    const LampsCostTexts &costs = need.costs;
+    m_eWaty->setText(need.watts);
+    m_eKosztMies->setText(need.monthlyCost);
+    m_eKosztRok->setText(need.yearlyCost);
+    setAnnouncedText(m_labWatyDawne, need.oldRule);
+    m_labWatyDawne->setVisible(!need.oldRule.isEmpty());
     // The costs under the schedule and tariff where they are on, and which
     // those are beside them; as they always were otherwise.
-    const LampsCostTexts costs = lampsCostTextsOf(figures, m_session->figures().day, settings, m_decimalSeparator);
-    m_eKosztMies->setText(costs.monthlyCost);
-    m_eKosztRok->setText(costs.yearlyCost);
     m_labKosztWedlug->setText(costs.basis);
     m_labKosztWedlug->setVisible(!costs.basis.isEmpty());
-    for (QWidget *field : {static_cast<QWidget *>(m_eKosztMies), static_cast<QWidget *>(m_eKosztRok),
-                           static_cast<QWidget *>(m_eKosztLamp)})
-        field->setAccessibleDescription(costs.basis);
-    m_eLumeny->setText(texts.lumens);
+    for (QWidget *field : {static_cast<QWidget *>(m_eWaty), static_cast<QWidget *>(m_eLumeny)})
+        field->setAccessibleDescription(need.rule);
+    for (QWidget *field : {static_cast<QWidget *>(m_eKosztMies), static_cast<QWidget *>(m_eKosztRok)}) {
+        QStringList parts{need.rule, costs.basis};
+        parts.removeAll(QString());
+        field->setAccessibleDescription(parts.join(u"; "_s));
+    }
+    m_eKosztLamp->setAccessibleDescription(costs.basis);
+    m_eLumeny->setText(need.lumens);
+    // Lumens per litre stay the old rule's, set against the bands keepers
+    // use with that rule's lumens.
+    m_eLmLitr->setAccessibleDescription(figures.available
+            ? QCoreApplication::translate("LampsWindow", "z lumenów dawnej reguły (jak w oknie głównym)")
+            : QString());
     m_eLmLitr->setText(texts.lumensPerLitre.isEmpty() ? QString()
                                                     : texts.lumensPerLitre + u" – "_s + texts.lumensLevel);
     m_ePAR->setText(texts.par.isEmpty() ? QString() : texts.par + u" – "_s + texts.parLevel);
@@ -761,7 +786,8 @@ void LampsWindow::refresh()
     m_eKosztLamp->setText(costs.lampsCost);
 
     if (figures.available)
-        m_panelWykres->setBars(costs.bars, figures.lampType, m_decimalSeparator, costs.basis, costs.chartCostTitle);
+        m_panelWykres->setBars(costs.bars, figures.lampType, m_decimalSeparator, costs.basis, costs.chartCostTitle,
+                               need.referenceWatts);
     else
         m_panelWykres->clear();
 

@@ -155,6 +155,8 @@ private:
     QToolButton *m_sbDomyslne = nullptr;
     QLineEdit *m_eRodzaj = nullptr;
     QLineEdit *m_eWaty = nullptr;
+    // The old rule's watts under the model's, or why the fields follow it.
+    QLabel *m_labWatyDawne = nullptr;
     QLineEdit *m_eKosztMies = nullptr;
     QLineEdit *m_eKosztRok = nullptr;
     QLabel *m_labKosztWedlug = nullptr;

@@ -243,7 +243,10 @@ private:
         for (const ReportBar &bar : m_report.comparison) {
             watts.append(bar.watts);
             costs.append(double(bar.monthlyCost));
-            wattTexts.append(bar.wattsText);
+            // The model's watts with the old rule's beside, where the bars are the model's.
+            wattTexts.append(bar.referenceWattsText.isEmpty()
+                                 ? bar.wattsText
+                                 : Text::tr("%1 (dawna reguła: %2)").arg(bar.wattsText, bar.referenceWattsText));
             costTexts.append(bar.costText);
         }
         drawBars(QRectF(box.left(), y, box.width(), half - pt(3)), Text::tr("Moc (W)"), watts, wattTexts);

@@ -106,14 +106,23 @@ private slots:
             u"Ilość watów (dla światła białego): 58 W [reguła programu: 1000 lx na 0,4 m² dna"_s,
             u"Z wybranych roślin jest to: Anubias barteri var. nana 1000 ["_s,
             u"Przybliżony koszt miesięczny: 7,25 zł [12 h dziennie × 30 dni po 0,35 zł/kWh]"_s,
-            u"Koszt roczny: 88,18 zł [12 h dziennie × 365 dni po 0,35 zł/kWh]"_s,
-            u"Potrzebny strumień świetlny: 4602 lm [moc × 80 lm/W, świetlówki]"_s,
+            // "Lampy i koszty": the floor model's figures, then the old rule's,
+            // each row named by its rule.
+            u"Ilość watów (model światła przy dnie): 9 W (średnia: 8 W) [jedna lampa o domyślnej długości"_s,
+            u"Koszt miesięczny (model światła przy dnie): 1,08 zł [12 h dziennie × 30 dni po 0,35 zł/kWh]"_s,
+            u"Koszt roczny (model światła przy dnie): 13,14 zł [12 h dziennie × 365 dni po 0,35 zł/kWh]"_s,
+            u"Potrzebny strumień świetlny (model światła przy dnie): 686 lm (średnia: 659 lm)"_s,
+            u"Ilość watów (dawna reguła): 58 W [jak w oknie głównym]"_s,
+            u"Koszt miesięczny (dawna reguła): 7,25 zł [12 h dziennie × 30 dni po 0,35 zł/kWh]"_s,
+            u"Koszt roczny (dawna reguła): 88,18 zł [12 h dziennie × 365 dni po 0,35 zł/kWh]"_s,
+            u"Potrzebny strumień świetlny (dawna reguła): 4602 lm [moc × 80 lm/W, świetlówki]"_s,
             u"Lumeny na litr (lm/l, szacunkowo): 23,0 – średnie"_s,
             u"Potrzeba roślin przy dnie (µmol/m²/s, szacunkowo): 13,5 – niskie [1000 lx × 0,0135"_s,
             u"Ocena Twoich lamp: Dodaj swoje lampy, aby sprawdzić, czy wystarczą."_s,
             u"Ocena światła przy dnie: Dodaj swoje lampy, aby zobaczyć, ile światła dochodzi do dna."_s,
-            u"kompakty: 72 W"_s,
-            u"świetlówki: 58 W, 7,25 zł (w obliczeniu)"_s,
+            u"Porównanie rodzajów lamp: moc (W) i koszt miesięczny (zł) – model światła przy dnie, 90 % dna; "
+            "dawna reguła dla porównania"_s,
+            u"świetlówki: 9 W, 1,08 zł; dawna reguła: 58 W (w obliczeniu)"_s,
         };
         QTest::newRow("tubes, no lamps") << caseA() << LightingSettings{} << 1000 << tubes;
 
@@ -122,10 +131,12 @@ private slots:
         QTest::newRow("LED, no lamps") << led << LightingSettings{} << 1000
                                        << QStringList{u"Rodzaj oświetlenia: LED"_s,
                                                       u"Ilość watów (dla światła białego): 38 W"_s,
-                                                      u"Koszt roczny: 58,79 zł"_s,
-                                                      u"Potrzebny strumień świetlny: 4602 lm [moc × 120 lm/W, LED]"_s,
+                                                      u"Ilość watów (model światła przy dnie): 6 W (średnia: 5 W)"_s,
+                                                      u"Koszt roczny (model światła przy dnie): 8,67 zł"_s,
+                                                      u"Koszt roczny (dawna reguła): 58,79 zł"_s,
+                                                      u"Potrzebny strumień świetlny (dawna reguła): 4602 lm [moc × 120 lm/W, LED]"_s,
                                                       u"Potrzeba roślin przy dnie (µmol/m²/s, szacunkowo): 15,0 – niskie"_s,
-                                                      u"LED: 38 W, 4,83 zł (w obliczeniu)"_s};
+                                                      u"LED: 6 W, 0,71 zł; dawna reguła: 38 W (w obliczeniu)"_s};
 
         // The keeper's tank: one plant of 2500 lx, one 20 W LED lamp 15 cm
         // above the water; the lamp's light and the floor model's figures.

@@ -101,6 +101,59 @@ private slots:
         QCOMPARE(tankReportText(*report), tankReportText(*makeTankReport(input)));
     }
 
+    // The lamp types' needs are kept while only the keeper's lamps change,
+    // and worked out again for anything that moves them: each step must
+    // give what working them out afresh gives.
+    void lampTypeNeedsFollowEveryChangeThatMovesThem()
+    {
+        const auto session = newSession();
+        const auto freshWatts = [&session] {
+            QList<double> watts;
+            const TankFigures fresh = tankFiguresOf(session->calculation(), session->lighting(), session->today());
+            for (const LampTypeNeed &need : fresh.typeNeeds)
+                watts << need.physics.wattsForFloor << need.physics.wattsForMean << need.oldRuleWatts;
+            return watts;
+        };
+        const auto sessionWatts = [&session] {
+            QList<double> watts;
+            for (const LampTypeNeed &need : session->figures().typeNeeds)
+                watts << need.physics.wattsForFloor << need.physics.wattsForMean << need.oldRuleWatts;
+            return watts;
+        };
+        QVERIFY(session->figures().typeNeeds.isEmpty());
+        session->setCalculation(calculated(caseA()), onePlant(1000), {});
+        QCOMPARE(session->figures().typeNeeds.size(), 4);
+        const QList<double> first = sessionWatts();
+        QCOMPARE(first, freshWatts());
+
+        // A lamp of the keeper's moves nothing of them.
+        session->setLighting(withLamp());
+        QCOMPARE(sessionWatts(), first);
+
+        LightingSettings settings = withLamp();
+        settings.wallPercent = 40;
+        session->setLighting(settings);
+        QVERIFY(sessionWatts() != first);
+        QCOMPARE(sessionWatts(), freshWatts());
+
+        settings.ledEfficacy = 60;
+        session->setLighting(settings);
+        QCOMPARE(sessionWatts(), freshWatts());
+
+        // Another calculation of the same settings: the lamp higher up.
+        LightDemandInput higher = caseA();
+        higher.lampHeightCm = 30;
+        const QList<double> before = sessionWatts();
+        session->setCalculation(calculated(higher), onePlant(1000), {});
+        QVERIFY(sessionWatts() != before);
+        QCOMPARE(sessionWatts(), freshWatts());
+
+        session->clearCalculation();
+        QVERIFY(session->figures().typeNeeds.isEmpty());
+        session->setCalculation(calculated(caseA(), 2000), onePlant(2000), {});
+        QCOMPARE(sessionWatts(), freshWatts());
+    }
+
     void newSettingsPriceTheCalculationAgain()
     {
         const auto session = newSession();

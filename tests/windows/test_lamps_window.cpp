@@ -97,6 +97,12 @@ class TestLampsWindow : public QObject {
     }
     QString text(const char *field) const { return control<QLineEdit>(QLatin1String(field))->text(); }
     QString oldRuleLine() const { return control<QLabel>(u"LabDawnaRegula"_s)->text(); }
+    // The old rule's monthly or yearly cost from its line under "Ilość watów".
+    QString oldRuleCost(bool yearly = false) const
+    {
+        static const QRegularExpression costs(u"– (\\S+) zł miesięcznie, (\\S+) zł rocznie$"_s);
+        return costs.match(control<QLabel>(u"LabWatyDawne"_s)->text()).captured(yearly ? 2 : 1);
+    }
     LampChart *chart() const { return control<LampChart>(u"PanelWykres"_s); }
     QStringList lampLines() const
     {
@@ -151,21 +157,31 @@ private slots:
     {
         QTest::addColumn<TankCalculation>("calculation");
         QTest::addColumn<QStringList>("texts"); // type, W, month, year, lm, lm/l, PAR
+        QTest::addColumn<QString>("oldRule");
 
-        QTest::newRow("tubes") << calculatedCaseA() << QStringList{u"świetlówki"_s, u"58"_s,         u"7,25"_s,
-                                                         u"88,18"_s,      u"4602"_s,       u"23,0 – średnie"_s,
-                                                         u"13,5 – niskie"_s};
-        QTest::newRow("led") << calculatedCaseA(LedLamps) << QStringList{u"LED"_s,   u"38"_s,   u"4,83"_s,
-                                                               u"58,79"_s, u"4602"_s, u"23,0 – średnie"_s,
-                                                               u"15,0 – niskie"_s};
-        QTest::newRow("hqi") << calculatedCaseA(HqiLamps) << QStringList{u"HQI"_s,   u"43"_s,   u"5,44"_s,
-                                                               u"66,13"_s, u"4602"_s, u"23,0 – średnie"_s,
-                                                               u"14,1 – niskie"_s};
+        // The watts, costs and lumens for 90 % of the floor by the model, the
+        // mean's beside; the old rule's, the main window's, on their own line.
+        QTest::newRow("tubes") << calculatedCaseA() << QStringList{u"świetlówki"_s, u"9 (średnia: 8)"_s, u"1,08"_s,
+                                                         u"13,14"_s, u"686 (średnia: 659)"_s, u"23,0 – średnie"_s,
+                                                         u"13,5 – niskie"_s}
+                               << u"Dawna reguła (jak w oknie głównym): 58 W, 4602 lm – 7,25 zł miesięcznie, "
+                                  "88,18 zł rocznie"_s;
+        QTest::newRow("led") << calculatedCaseA(LedLamps) << QStringList{u"LED"_s, u"6 (średnia: 5)"_s, u"0,71"_s,
+                                                               u"8,67"_s, u"679 (średnia: 653)"_s, u"23,0 – średnie"_s,
+                                                               u"15,0 – niskie"_s}
+                             << u"Dawna reguła (jak w oknie głównym): 38 W, 4602 lm – 4,83 zł miesięcznie, "
+                                "58,79 zł rocznie"_s;
+        QTest::newRow("hqi") << calculatedCaseA(HqiLamps) << QStringList{u"HQI"_s, u"8 (średnia: 6)"_s, u"0,99"_s,
+                                                               u"12,06"_s, u"839 (średnia: 630)"_s, u"23,0 – średnie"_s,
+                                                               u"14,1 – niskie"_s}
+                             << u"Dawna reguła (jak w oknie głównym): 43 W, 4602 lm – 5,44 zł miesięcznie, "
+                                "66,13 zł rocznie"_s;
     }
     void followsTheCalculation()
     {
         QFETCH(TankCalculation, calculation);
         QFETCH(QStringList, texts);
+        QFETCH(QString, oldRule);
         const char *fields[] = {"ERodzaj", "EWaty", "EKosztMies", "EKosztRok", "ELumeny", "ELmLitr", "EPAR"};
 
         // Nothing to show before the first calculation.
@@ -176,10 +192,24 @@ private slots:
         m_form->followCalculation(calculation);
         for (qsizetype i = 0; i < texts.size(); ++i)
             QCOMPARE(text(fields[i]), texts.at(i));
-        // The chart shows the four lamp types in order, from the calculation.
-        QCOMPARE(chart()->bars(), compareLampTypes(calculation.input, calculation.result));
+        QCOMPARE(control<QLabel>(u"LabWatyDawne"_s)->text(), oldRule);
+        QVERIFY(control<QLabel>(u"LabWatyDawne"_s)->isVisibleTo(m_form.get()));
+        QVERIFY(control<QLineEdit>(u"EWaty"_s)->accessibleDescription().startsWith(u"z modelu światła przy dnie"_s));
+        // The chart shows the four lamp types in order: the model's watts
+        // for 90 % of the floor, the old rule's as the reference.
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, LightingSettings{}, calculateLighting(calculation, LightingSettings{}).par);
+        const QList<LampTypeFigures> oldBars = compareLampTypes(calculation.input, calculation.result);
+        QCOMPARE(chart()->bars().size(), oldBars.size());
+        for (qsizetype i = 0; i < oldBars.size(); ++i) {
+            QCOMPARE(chart()->bars().at(i).lampType, oldBars.at(i).lampType);
+            QCOMPARE(chart()->bars().at(i).watts, needs.at(i).physics.wattsForFloor);
+            QCOMPARE(chart()->bars().at(i).monthlyCost, needs.at(i).physics.monthlyCostForFloor);
+            QCOMPARE(chart()->referenceWatts().at(i), oldBars.at(i).watts);
+        }
         QCOMPARE(chart()->chosenType(), calculation.input.lampType);
-        QVERIFY(chart()->accessibleDescription().startsWith(u"kompakty"_s));
+        QVERIFY(chart()->accessibleDescription().startsWith(u"Z modelu światła przy dnie"_s));
+        QVERIFY(chart()->accessibleDescription().contains(u"; kompakty"_s));
+        QVERIFY(chart()->accessibleDescription().contains(u" (dawna reguła: "_s));
 
         // A calculation that came to nothing clears the figures.
         TankCalculation failed = calculation;
@@ -194,7 +224,93 @@ private slots:
         m_form->followCalculation(calculation);
         m_form->clearCalculation();
         QVERIFY(text("EWaty").isEmpty());
+        QVERIFY(control<QLabel>(u"LabWatyDawne"_s)->isHidden());
         QVERIFY(m_boxes->calls.isEmpty());
+    }
+
+    // "Ilość watów" is what the floor model says one lamp of the
+    // calculation's type needs for 90 % of the floor at the plants' need,
+    // rounded as shown, the mean's beside; the line under it is the old
+    // rule's, the main window's watts. A tank the model cannot take keeps
+    // the old rule in the fields, and says so.
+    void wattsFollowTheModelAndTheOldRuleStaysBeside_data()
+    {
+        QTest::addColumn<TankCalculation>("calculation");
+        QTest::addColumn<bool>("modelTakes");
+
+        QTest::newRow("case A, tubes") << calculatedCaseA() << true;
+        QTest::newRow("case A, LED") << calculatedCaseA(LedLamps) << true;
+        LightDemandInput longTank = caseA();
+        longTank.lengthCm = 200;
+        longTank.widthCm = 60;
+        longTank.tankHeightCm = 60;
+        longTank.lampHeightCm = 20;
+        longTank.lampType = LedLamps;
+        QTest::newRow("200 cm, LED 20 cm above, 2500 lx") << calculated(longTank, 2500) << true;
+        LightDemandInput nano = caseA();
+        nano.lengthCm = 40;
+        nano.widthCm = 25;
+        nano.tankHeightCm = 30;
+        nano.lampHeightCm = 0;
+        nano.lampType = CompactLamps;
+        nano.coverGlass = CoverGlass::NoGlass;
+        QTest::newRow("40 cm, compact lamp on the cover, 400 lx") << calculated(nano, 400) << true;
+        LightDemandInput deep = caseA();
+        deep.lengthCm = 120;
+        deep.widthCm = 50;
+        deep.tankHeightCm = 70;
+        deep.lampHeightCm = 35;
+        deep.lampType = HqiLamps;
+        QTest::newRow("120 × 50 × 70 cm, HQI 35 cm above, 1500 lx") << calculated(deep, 1500) << true;
+        // A result with no floor to it: the old rule's figures alone.
+        TankCalculation noFloor = calculatedCaseA(LedLamps);
+        noFloor.result.width = 0;
+        QTest::newRow("no floor for the model") << noFloor << false;
+    }
+    void wattsFollowTheModelAndTheOldRuleStaysBeside()
+    {
+        QFETCH(TankCalculation, calculation);
+        QFETCH(bool, modelTakes);
+        m_form->followCalculation(calculation);
+
+        const LightingFigures old = calculateLighting(calculation, LightingSettings{});
+        QVERIFY(old.available);
+        const QString oldWatts = wattsTextOf(old.watts, u',');
+        const QString oldRule = control<QLabel>(u"LabWatyDawne"_s)->text();
+        QVERIFY(control<QLabel>(u"LabWatyDawne"_s)->isVisibleTo(m_form.get()));
+        if (!modelTakes) {
+            QCOMPARE(text("EWaty"), oldWatts);
+            QCOMPARE(text("ELumeny"), formatFixed(old.lumensNeeded, 0, u','));
+            QCOMPARE(text("EKosztMies"), costTextOf(old.monthlyCost, u','));
+            QVERIFY2(oldRule.startsWith(u"Model światła przy dnie nie obliczy tego akwarium"_s), qPrintable(oldRule));
+            QVERIFY(control<QLineEdit>(u"EWaty"_s)->accessibleDescription().startsWith(u"według dawnej reguły"_s));
+            QVERIFY(chart()->referenceWatts().isEmpty());
+            QCOMPARE(chart()->bars(), old.comparison);
+            return;
+        }
+
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, LightingSettings{}, old.par);
+        const auto chosen = std::find_if(needs.cbegin(), needs.cend(), [&](const LampTypeNeed &need) {
+            return need.physics.setup.lampType == calculation.input.lampType;
+        });
+        QVERIFY(chosen != needs.cend() && chosen->physics.available);
+        const SetupFigures &physics = chosen->physics;
+        QCOMPARE(text("EWaty"), u"%1 (średnia: %2)"_s.arg(wattsTextOf(physics.wattsForFloor, u','),
+                                                          wattsTextOf(physics.wattsForMean, u',')));
+        QCOMPARE(text("ELumeny"), u"%1 (średnia: %2)"_s.arg(formatFixed(physics.lumensForFloor, 0, u','),
+                                                            formatFixed(physics.lumensForMean, 0, u',')));
+        QCOMPARE(text("EKosztRok"), costTextOf(physics.yearlyCostForFloor, u','));
+        // The old rule's watts are the main window's and the chart's ticks.
+        QCOMPARE(chosen->oldRuleWatts, old.watts);
+        QVERIFY2(oldRule.startsWith(u"Dawna reguła (jak w oknie głównym): %1 W, "_s.arg(oldWatts)), qPrintable(oldRule));
+        QCOMPARE(chart()->referenceWatts().size(), needs.size());
+        for (qsizetype i = 0; i < needs.size(); ++i) {
+            QCOMPARE(chart()->bars().at(i).watts, needs.at(i).physics.wattsForFloor);
+            QCOMPARE(chart()->referenceWatts().at(i), needs.at(i).oldRuleWatts);
+        }
+        // The floor reached by the sized lamp is what the figure promises:
+        // 90 % of the floor at the need with its watts, not with 10 % fewer.
+        QVERIFY(physics.wattsForFloor >= physics.wattsForMean);
     }
 
     void typedSettingsChangeTheFigures()
@@ -219,12 +335,24 @@ private slots:
         QCOMPARE(LightingSettingsStore(settingsPath()).load(), expected);
 
         // 60 lm/W instead of 120: twice the watts of LED light, at the new price and hours.
+        // By the old rule that is 77 W; by the model the LED lamp needs as
+        // many lumens at 60 lm/W as before, so twice its watts too.
         const LightingFigures figures = calculateLighting(calculation, expected);
-        QCOMPARE(text("EWaty"), u"77"_s);
-        QCOMPARE(text("EKosztMies"), formatFixed(figures.monthlyCost, 2, u','));
-        QCOMPARE(text("EKosztMies"), u"21,17"_s);
-        QCOMPARE(text("EKosztRok"), u"257,54"_s);
-        QCOMPARE(chart()->bars(), compareLampTypes(withSettings(calculation.input, expected), calculation.result));
+        const QString oldRule = control<QLabel>(u"LabWatyDawne"_s)->text();
+        QVERIFY2(oldRule.startsWith(u"Dawna reguła (jak w oknie głównym): 77 W"_s), qPrintable(oldRule));
+        QVERIFY2(oldRule.endsWith(formatFixed(figures.monthlyCost, 2, u',') + u" zł miesięcznie, 257,54 zł rocznie"_s),
+                 qPrintable(oldRule));
+        QVERIFY2(oldRule.contains(u"21,17 zł miesięcznie"_s), qPrintable(oldRule));
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, expected, figures.par);
+        const SetupFigures &led = needs.at(LampTypesInOrder.size() - 1).physics;
+        QCOMPARE(led.setup.lampType, LedLamps);
+        QCOMPARE(text("EWaty"), u"11 (średnia: 11)"_s);
+        QCOMPARE(text("EKosztMies"), formatFixed(computeMonthlyCost(led.wattsForFloor, 1.15L, 8), 2, u','));
+        QCOMPARE(text("EKosztRok"), formatFixed(computeYearlyCost(led.wattsForFloor, 1.15L, 8), 2, u','));
+        QList<double> oldWatts;
+        for (const LampTypeFigures &bar : compareLampTypes(withSettings(calculation.input, expected), calculation.result))
+            oldWatts.append(bar.watts);
+        QCOMPARE(chart()->referenceWatts(), oldWatts);
 
         // A typed value is shown as the window writes it.
         type("ECenaKWh", u"0.5"_s);
@@ -340,7 +468,8 @@ private slots:
         QCOMPARE(m_boxes->texts(), QStringList{message});
         QCOMPARE(text(field.toLatin1().constData()), shownAfter);
         QCOMPARE(m_form->settings(), LightingSettings{});
-        QCOMPARE(text("EWaty"), u"38"_s);
+        QCOMPARE(text("EWaty"), u"6 (średnia: 5)"_s);
+        QVERIFY(control<QLabel>(u"LabWatyDawne"_s)->text().contains(u": 38 W"_s));
         QCOMPARE(changed.count(), 0);
         QVERIFY(!QFile::exists(settingsPath()));
     }
@@ -508,7 +637,7 @@ private slots:
         QCOMPARE(changed.count(), answer ? 1 : 0);
         QCOMPARE(text("ECenaKWh"), answer ? u"0,35"_s : u"1,20"_s);
         QCOMPARE(text("EGodziny"), answer ? u"12"_s : u"10"_s);
-        QCOMPARE(text("EKosztMies"), answer ? u"7,25"_s : u"20,71"_s);
+        QCOMPARE(oldRuleCost(), answer ? u"7,25"_s : u"20,71"_s);
         QCOMPARE(lampLines().isEmpty(), answer);
     }
 
@@ -526,7 +655,7 @@ private slots:
         QVERIFY(m_boxes->calls.isEmpty());
         QVERIFY(control<QLabel>(u"LabStan"_s)->text().startsWith(u"Nie można zapisać ustawień"_s));
         // The run goes on with what the user typed.
-        QCOMPARE(text("EKosztMies"), u"15,88"_s);
+        QCOMPARE(oldRuleCost(), u"15,88"_s);
 
         // The line is about the last save: one that goes well clears it.
         QVERIFY(QFile::remove(blocker));
@@ -584,7 +713,7 @@ private slots:
         // The window works on with what is typed; the device stays a device.
         m_form->followCalculation(calculatedCaseA());
         type("ECenaKWh", u"1,15"_s);
-        QCOMPARE(text("EKosztMies"), u"23,81"_s);
+        QCOMPARE(oldRuleCost(), u"23,81"_s);
         QCOMPARE(status(), notAFile());
         QCOMPARE(fileType(device), mode_t(S_IFCHR));
         QCOMPARE(fileType(settingsPath()), mode_t(S_IFLNK));
@@ -600,7 +729,7 @@ private slots:
             type("ECenaKWh", u"1,15"_s);
             QCOMPARE(status(), u"Nie zapisano ustawień w pliku %1, bo zapisuje go inna kopia programu: zmiana "
                                "obowiązuje do końca tej pracy."_s.arg(settingsPath()));
-            QCOMPARE(text("EKosztMies"), u"23,81"_s);
+            QCOMPARE(oldRuleCost(), u"23,81"_s);
             QVERIFY(!QFile::exists(settingsPath()));
         }
         // The next save takes the change that could not be saved along.
@@ -687,17 +816,30 @@ private slots:
         const QString oldLamps = userLampsCostText(userLampsCostOf(settings), u',');
         const DayFigures &day = m_form->session().figures().day;
         auto *basis = control<QLabel>(u"LabKosztWedlug"_s);
+        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, settings, old.par);
+        QCOMPARE(needs.back().physics.setup.lampType, LedLamps);
+        QVERIFY(needs.back().physics.available);
         if (oldTexts) {
-            QCOMPARE(text("EKosztMies"), oldMonth);
-            QCOMPARE(text("EKosztRok"), oldYear);
+            // The old rule's costs as they always were, on their line; the
+            // fields the model's for the LED lamp.
+            QCOMPARE(oldRuleCost(), oldMonth);
+            QCOMPARE(oldRuleCost(true), oldYear);
+            QCOMPARE(text("EKosztMies"), costTextOf(needs.back().physics.monthlyCostForFloor, u','));
+            QCOMPARE(text("EKosztRok"), costTextOf(needs.back().physics.yearlyCostForFloor, u','));
             QCOMPARE(text("EKosztLamp"), oldLamps);
             QCOMPARE(text("EKosztLamp"), u"44 W – 13,15 zł miesięcznie, 159,96 zł rocznie"_s);
         }
         if (!scheduleOn && tariff == int(TariffKind::G11)) {
             QVERIFY(!day.shown);
             QVERIFY(basis->isHidden());
-            QCOMPARE(chart()->bars(), old.comparison);
-            QVERIFY(control<QLineEdit>(u"EKosztMies"_s)->accessibleDescription().isEmpty());
+            QList<double> oldWatts;
+            for (qsizetype i = 0; i < old.comparison.size(); ++i) {
+                oldWatts.append(old.comparison.at(i).watts);
+                QCOMPARE(chart()->bars().at(i).monthlyCost, needs.at(i).physics.monthlyCostForFloor);
+            }
+            QCOMPARE(chart()->referenceWatts(), oldWatts);
+            QVERIFY(control<QLineEdit>(u"EKosztMies"_s)->accessibleDescription().startsWith(u"z modelu"_s));
+            QVERIFY(control<QLineEdit>(u"EKosztLamp"_s)->accessibleDescription().isEmpty());
             return;
         }
 
@@ -709,32 +851,34 @@ private slots:
                                               : presetSchedule(SchedulePreset::Constant,
                                                                DayShape{DefaultDayStart, settings.hoursPerDay, 0, 0, 5, 0});
         const Tariff prices = effectiveTariff(settings);
-        const CostFigures needed = costFigures(lampTypeLoad(LedLamps, old.watts), runs, prices, from);
+        const CostFigures oldNeeded = costFigures(lampTypeLoad(LedLamps, old.watts), runs, prices, from);
+        const CostFigures needed = costFigures(lampTypeLoad(LedLamps, needs.back().physics.wattsForFloor), runs,
+                                               prices, from);
         const CostFigures lamps = costFigures({40 * 0.5 + 24, 40 * 0.5}, runs, prices, from);
         QCOMPARE(text("EKosztMies"), costTextOf(needed.monthCost, u','));
         QCOMPARE(text("EKosztRok"), costTextOf(needed.yearCost, u','));
-        QCOMPARE(text("EKosztMies"), costTextOf(day.needed->monthCost, u','));
-        QCOMPARE(text("EKosztRok"), costTextOf(day.needed->yearCost, u','));
+        QCOMPARE(oldRuleCost(), costTextOf(oldNeeded.monthCost, u','));
+        QCOMPARE(oldRuleCost(true), costTextOf(oldNeeded.yearCost, u','));
+        QCOMPARE(oldRuleCost(), costTextOf(day.needed->monthCost, u','));
         QCOMPARE(text("EKosztLamp"), u"44 W – %1 zł miesięcznie, %2 zł rocznie"_s.arg(
                                          costTextOf(lamps.monthCost, u','), costTextOf(lamps.yearCost, u',')));
         if (!oldTexts) {
-            QVERIFY(text("EKosztRok") != oldYear);
+            QVERIFY(oldRuleCost(true) != oldYear);
             QVERIFY(text("EKosztLamp") != oldLamps);
         }
-        // Each bar of the chart, priced by the same day.
+        // Each bar of the chart, the model's watts priced by the same day,
+        // the old rule's watts as its reference.
         QCOMPARE(chart()->bars().size(), old.comparison.size());
         for (qsizetype i = 0; i < old.comparison.size(); ++i) {
             const LampTypeFigures &bar = chart()->bars().at(i);
-            QCOMPARE(bar.watts, old.comparison.at(i).watts);
-            QCOMPARE(bar.monthlyCost,
-                     costFigures(lampTypeLoad(bar.lampType, bar.watts), runs, prices, from).monthCost);
+            QCOMPARE(bar.watts, needs.at(i).physics.wattsForFloor);
+            QCOMPARE(chart()->referenceWatts().at(i), old.comparison.at(i).watts);
+            QCOMPARE(costTextOf(bar.monthlyCost, u','),
+                     costTextOf(costFigures(lampTypeLoad(bar.lampType, bar.watts), runs, prices, from).monthCost, u','));
         }
 
         // And each type's one lamp by the floor model under the chart.
         QTest::mouseClick(control<QToolButton>(u"SBWykres"_s), Qt::LeftButton);
-        const QList<LampTypeNeed> needs = lampTypeNeeds(calculation, settings, old.par);
-        QCOMPARE(needs.back().physics.setup.lampType, LedLamps);
-        QVERIFY(needs.back().physics.available);
         const CostFigures oneLamp = costFigures(lampTypeLoad(LedLamps, needs.back().physics.wattsForFloor), runs,
                                                 prices, from);
         const QString ledLine = control<QLabel>(u"LabPotrzebaLamp"_s)->text().split(u'\n').back();
@@ -746,16 +890,23 @@ private slots:
         QVERIFY(!basis->isHidden());
         QVERIFY2(basis->text().contains(tariffName(TariffKind(tariff))), qPrintable(basis->text()));
         QCOMPARE(basis->text().contains(u"harmonogramu"_s), scheduleOn);
-        for (const char *field : {"EKosztMies", "EKosztRok", "EKosztLamp"})
-            QCOMPARE(control<QLineEdit>(QLatin1String(field))->accessibleDescription(), basis->text());
+        QCOMPARE(control<QLineEdit>(u"EKosztLamp"_s)->accessibleDescription(), basis->text());
+        for (const char *field : {"EKosztMies", "EKosztRok"}) {
+            const QString description = control<QLineEdit>(QLatin1String(field))->accessibleDescription();
+            QVERIFY2(description.startsWith(u"z modelu światła przy dnie"_s) && description.endsWith(basis->text()),
+                     qPrintable(description));
+        }
         QVERIFY(chart()->accessibleDescription().endsWith(basis->text()));
 
         // The report and the clipboard say what the window says.
         const std::optional<TankReport> report = m_form->session().report({}, QDate(2026, 12, 17), u',');
         QVERIFY(report);
         const QString plain = tankReportText(*report);
-        for (const QString &line : {u"Koszt miesięczny: %1 zł [%2]"_s.arg(text("EKosztMies"), basis->text()),
-                                    u"Koszt roczny: %1 zł [%2]"_s.arg(text("EKosztRok"), basis->text()),
+        for (const QString &line : {u"Koszt miesięczny (model światła przy dnie): %1 zł [%2]"_s.arg(text("EKosztMies"),
+                                                                                               basis->text()),
+                                    u"Koszt roczny (model światła przy dnie): %1 zł [%2]"_s.arg(text("EKosztRok"),
+                                                                                            basis->text()),
+                                    u"Koszt miesięczny (dawna reguła): %1 zł [%2]"_s.arg(oldRuleCost(), basis->text()),
                                     u"Moc i koszt Twoich lamp: %1 [%2]"_s.arg(text("EKosztLamp"), basis->text())})
             QVERIFY2(plain.contains(line), qPrintable(line + u"\n in \n"_s + plain));
         for (qsizetype i = 0; i < report->comparison.size(); ++i)
@@ -897,10 +1048,10 @@ private slots:
         QCOMPARE(control<QLineEdit>(u"EPokrycie"_s)->accessibleDescription(), u"według dawnej reguły lumenów"_s);
     }
 
-    // Under the chart, which follows the old rule and says so: each lamp
-    // type's need by the floor model, with the old rule's watts of the same
-    // window beside; nothing while there is no calculation.
-    void chartNamesTheOldRuleAndGivesThePhysics()
+    // Under the chart, which follows the floor model and says so: each lamp
+    // type's need by the model, with the old rule's watts of the same window
+    // beside; nothing while there is no calculation.
+    void chartFollowsTheModelAndNamesTheOldRule()
     {
         auto *label = control<QLabel>(u"LabPotrzebaLamp"_s);
         QVERIFY(!label->isVisible());
@@ -911,9 +1062,17 @@ private slots:
         QVERIFY(label->isVisible());
         const QStringList lines = label->text().split(u'\n');
         QCOMPARE(lines.size(), 5);
-        QVERIFY(lines.at(0).startsWith(u"Wykres i „Ilość watów” według dawnej reguły"_s));
+        QVERIFY2(lines.at(0).startsWith(u"Wykres, „Ilość watów” i koszty z modelu światła przy dnie"_s),
+                 qPrintable(lines.at(0)));
         QVERIFY2(lines.at(4).startsWith(u"LED: "_s), qPrintable(lines.at(4)));
-        QVERIFY2(lines.at(4).endsWith(u"dawna reguła: "_s + text("EWaty") + u" W"_s), qPrintable(lines.at(4)));
+        // "LED: 6 W (695 lm) na średnią, 7 W (780 lm) na 90 % dna": the
+        // field's figures, and the old rule's watts of its own line.
+        const QString floorWatts = text("EWaty").section(u' ', 0, 0);
+        const QString meanWatts = text("EWaty").section(u": "_s, 1).chopped(1);
+        QVERIFY2(lines.at(4).contains(u": %1 W ("_s.arg(meanWatts)), qPrintable(lines.at(4)));
+        QVERIFY2(lines.at(4).contains(u", %1 W ("_s.arg(floorWatts)), qPrintable(lines.at(4)));
+        const QString oldWatts = control<QLabel>(u"LabWatyDawne"_s)->text().section(u": "_s, 1).section(u' ', 0, 0);
+        QVERIFY2(lines.at(4).endsWith(u"dawna reguła: "_s + oldWatts + u" W"_s), qPrintable(lines.at(4)));
         QCOMPARE(label->accessibleDescription(), label->text());
         // A new price reaches it at once.
         const QString before = lines.at(4);

@@ -33,6 +33,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString DigitsOnly = QStringLiteral("Można wprowadzać tylko cyfry, Backspace, ENTER!!");
@@ -159,6 +161,11 @@ class TestMainWindow : public QObject {
     QString lampsWindowText(const char *field) const
     {
         return windowtest::control<QLineEdit>(windowtest::window<LampsWindow>("Form6"), field)->text();
+    }
+    // The lamps window's line of the old rule, which is the main window's.
+    QString lampsOldRuleText() const
+    {
+        return windowtest::control<QLabel>(windowtest::window<LampsWindow>("Form6"), "LabWatyDawne")->text();
     }
 
 private slots:
@@ -975,10 +982,12 @@ private slots:
         QVERIFY(boxTexts().isEmpty());
         QCOMPARE(control<QLineEdit>("EOsw")->text(), watts);
         QCOMPARE(control<QLineEdit>("EKoszt")->text(), monthly);
-        // The lamps window follows the result.
-        QCOMPARE(lampsWindowText("EWaty"), watts);
-        QCOMPARE(lampsWindowText("EKosztMies"), monthly);
-        QCOMPARE(lampsWindowText("EKosztRok"), yearly);
+        // The lamps window follows the result: its line of the old rule is
+        // the main window's figure, and its yearly cost.
+        QVERIFY2(lampsOldRuleText().contains(u": "_s + watts + u" W"_s), qPrintable(lampsOldRuleText()));
+        QVERIFY2(lampsOldRuleText().contains(u"– "_s + monthly + u" zł miesięcznie, "_s + yearly + u" zł rocznie"_s),
+                 qPrintable(lampsOldRuleText()));
+        QVERIFY(!lampsWindowText("EWaty").isEmpty());
 
         // Set after it, they take the result on show with them.
         start();
@@ -989,7 +998,7 @@ private slots:
         QCOMPARE(control<QLineEdit>("EOsw")->text(), watts);
         QCOMPARE(control<QLineEdit>("EKoszt")->text(), monthly);
         QCOMPARE(control<QLabel>("Label31")->text(), priceLabel);
-        QCOMPARE(lampsWindowText("EKosztRok"), yearly);
+        QVERIFY2(lampsOldRuleText().contains(yearly + u" zł rocznie"_s), qPrintable(lampsOldRuleText()));
         QVERIFY(boxTexts().isEmpty());
     }
 
@@ -1012,9 +1021,11 @@ private slots:
         // "Wyczyść dane" takes the result away from both windows.
         fillCaseA();
         clickButton("SBWylicz");
-        QCOMPARE(lampsWindowText("EWaty"), QStringLiteral("58"));
+        QVERIFY(lampsOldRuleText().startsWith(QStringLiteral("Dawna reguła (jak w oknie głównym): 58 W")));
+        QVERIFY(!lampsWindowText("EWaty").isEmpty());
         clickButton("SBWyczysc");
         QCOMPARE(lampsWindowText("EWaty"), QString());
+        QCOMPARE(lampsOldRuleText(), QString());
         QVERIFY(boxTexts().isEmpty());
     }
 

@@ -184,7 +184,14 @@ class TestReport : public QObject {
         QStringList texts;
         for (const char *name : {"EOsw", "ERos", "EKoszt"})
             texts.append(control<QLineEdit>(name)->text());
-        for (const char *name : {"ERodzaj", "EWaty", "EKosztMies", "EKosztRok", "ELumeny", "ELmLitr", "EPAR",
+        // The floor model's watts and lumens as the report writes them, each
+        // with its unit: "16 (średnia: 14)" is "16 W (średnia: 14 W)".
+        for (const auto &[name, unit] : {std::pair{"EWaty", u" W"_s}, std::pair{"ELumeny", u" lm"_s}}) {
+            const QString shown = lampsControl<QLineEdit>(name)->text();
+            texts.append(shown.section(u' ', 0, 0) + unit + u" (średnia: "_s + shown.section(u": "_s, 1).chopped(1)
+                         + unit + u')');
+        }
+        for (const char *name : {"ERodzaj", "EKosztMies", "EKosztRok", "ELmLitr", "EPAR",
                                  "EPokrycie", "EKosztLamp", "EParDna", "EPokrycieDna", "ESciemniaczRada", "EDLI",
                                  "ECenaKWh", "EGodziny", "EWydajLED"})
             texts.append(lampsControl<QLineEdit>(name)->text());
