@@ -210,7 +210,7 @@ LampsWindow::~LampsWindow()
     runGuarded([this] { keepTypedSettings(); });
 }
 
-void LampsWindow::build()
+QWidget *LampsWindow::buildScrolledPage()
 {
     // Everything sits on one page in a scrolled area: on a screen too small
     // for the page the window still fits, and the page scrolls.
@@ -231,7 +231,12 @@ void LampsWindow::build()
         if (now && page->isAncestorOf(now))
             scroll->ensureWidgetVisible(now);
     });
+    return page;
+}
 
+void LampsWindow::build()
+{
+    QWidget *page = buildScrolledPage();
     auto *root = new QVBoxLayout(page);
     root->setContentsMargins(8, 4, 8, 8);
 
@@ -247,7 +252,23 @@ void LampsWindow::build()
     root->addLayout(m_columns, 1);
     auto *left = new QVBoxLayout;
     m_columns->addLayout(left);
+    left->addWidget(buildSettingsPanel(page));
+    left->addWidget(buildNeedsPanel(page), 1);
+    m_columns->addWidget(buildLampsPanel(page));
+    m_resultsColumn = buildResultsColumn(page);
+    m_columns->addLayout(m_resultsColumn, 1);
+    root->addLayout(buildBottomRow(page));
 
+    for (QToolButton *button : {m_sbDomyslne, m_sbDodajLampe, m_sbZmienLampe, m_sbUsunLampe, m_sbPowrot, m_sbWykres,
+                                m_sbMapa, m_sbDobor, m_sbHarmonogram,
+                                m_sbOpisLampy, m_sbPomiary}) {
+        button->setMinimumHeight(33);
+        button->setAccessibleName(textWithoutKey(button->text()));
+    }
+}
+
+QFrame *LampsWindow::buildSettingsPanel(QWidget *page)
+{
     QFrame *panel1 = addPanel(page, "Panel1");
     auto *settingsGrid = new QGridLayout(panel1);
     QLabel *labCena = addCaption(panel1, "LabCena", QCoreApplication::translate("LampsWindow",
@@ -297,8 +318,11 @@ void LampsWindow::build()
     nameAfterLabel(m_eCenaKWh, labCena);
     nameAfterLabel(m_eGodziny, labGodziny);
     nameAfterLabel(m_eWydajLED, labLed);
-    left->addWidget(panel1);
+    return panel1;
+}
 
+QFrame *LampsWindow::buildNeedsPanel(QWidget *page)
+{
     QFrame *panel2 = addPanel(page, "Panel2");
     auto *resultGrid = new QGridLayout(panel2);
     const struct {
@@ -355,10 +379,22 @@ void LampsWindow::build()
                               "według poradników akwarystycznych."));
     resultGrid->addWidget(note, row, 0, 1, 2);
     resultGrid->setColumnStretch(1, 1);
-    left->addWidget(panel2, 1);
+    return panel2;
+}
 
+QFrame *LampsWindow::buildLampsPanel(QWidget *page)
+{
     QFrame *panel3 = addPanel(page, "Panel3");
     auto *lampGrid = new QGridLayout(panel3);
+    addLampFields(panel3, lampGrid);
+    addLampList(panel3, lampGrid);
+    addLampCoverage(panel3, lampGrid);
+    lampGrid->setRowStretch(7, 1);
+    return panel3;
+}
+
+void LampsWindow::addLampFields(QFrame *panel3, QGridLayout *lampGrid)
+{
     QLabel *labTyp = addCaption(panel3, "LabTypLampy", QCoreApplication::translate("LampsWindow",
             "&Rodzaj lampy:"), true);
     m_cbTypLampy = new QComboBox(panel3);
@@ -373,6 +409,39 @@ void LampsWindow::build()
     m_cbJednostka = new QComboBox(panel3);
     m_cbJednostka->setObjectName(u"CBJednostka"_s);
     m_cbJednostka->addItems({u"W"_s, u"lm"_s});
+    QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow",
+            "Dług&ość lampy (cm):"), true);
+    m_eDlugoscLampy = addInput(panel3, "EDlugoscLampy");
+    m_eDlugoscLampy->setPlaceholderText(QCoreApplication::translate("LampsWindow", "domyślna"));
+    m_eDlugoscLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; "
+                              "0: lampa punktowa"));
+    QLabel *labBeam = addCaption(panel3, "LabKatLampy", QCoreApplication::translate("LampsWindow",
+            "&Kąt świecenia (°):"), true);
+    m_eKatLampy = addInput(panel3, "EKatLampy");
+    m_eKatLampy->setText(u"120"_s);
+    m_eKatLampy->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Pełny kąt, przy którym jasność spada o połowę"));
+
+    lampGrid->addWidget(labTyp, 0, 0);
+    lampGrid->addWidget(m_cbTypLampy, 0, 1);
+    lampGrid->addWidget(labMoc, 1, 0);
+    lampGrid->addWidget(m_eMocLampy, 1, 1);
+    lampGrid->addWidget(labJedn, 2, 0);
+    lampGrid->addWidget(m_cbJednostka, 2, 1);
+    lampGrid->addWidget(labLength, 3, 0);
+    lampGrid->addWidget(m_eDlugoscLampy, 3, 1);
+    lampGrid->addWidget(labBeam, 4, 0);
+    lampGrid->addWidget(m_eKatLampy, 4, 1);
+    nameAfterLabel(m_eDlugoscLampy, labLength);
+    nameAfterLabel(m_eKatLampy, labBeam);
+    nameAfterLabel(m_cbTypLampy, labTyp);
+    nameAfterLabel(m_eMocLampy, labMoc);
+    nameAfterLabel(m_cbJednostka, labJedn);
+}
+
+void LampsWindow::addLampList(QFrame *panel3, QGridLayout *lampGrid)
+{
     m_sbDodajLampe = makeSpeedButton(panel3, "SBDodajLampe", QCoreApplication::translate("LampsWindow",
             "Dodaj &lampę"), {});
     QLabel *labLampy = addCaption(panel3, "LabLampy", QCoreApplication::translate("LampsWindow",
@@ -399,19 +468,25 @@ void LampsWindow::build()
             "Opis lampy… (&3)"), {});
     m_sbOpisLampy->setToolTip(QCoreApplication::translate("LampsWindow",
             "Opis lampy: barwa, PPF, µmol/J, kanały, oprawa; zaznaczonej albo następnej dodanej"));
-    QLabel *labLength = addCaption(panel3, "LabDlugoscLampy", QCoreApplication::translate("LampsWindow",
-            "Dług&ość lampy (cm):"), true);
-    m_eDlugoscLampy = addInput(panel3, "EDlugoscLampy");
-    m_eDlugoscLampy->setPlaceholderText(QCoreApplication::translate("LampsWindow", "domyślna"));
-    m_eDlugoscLampy->setToolTip(QCoreApplication::translate("LampsWindow",
-            "Puste: świetlówki i LED o 10 cm krótsze od akwarium, kompakty i HQI punktowe; "
-                              "0: lampa punktowa"));
-    QLabel *labBeam = addCaption(panel3, "LabKatLampy", QCoreApplication::translate("LampsWindow",
-            "&Kąt świecenia (°):"), true);
-    m_eKatLampy = addInput(panel3, "EKatLampy");
-    m_eKatLampy->setText(u"120"_s);
-    m_eKatLampy->setToolTip(QCoreApplication::translate("LampsWindow",
-            "Pełny kąt, przy którym jasność spada o połowę"));
+
+    auto *addButtons = new QHBoxLayout;
+    addButtons->addWidget(m_sbDodajLampe);
+    addButtons->addWidget(m_sbZmienLampe);
+    addButtons->addStretch(1);
+    lampGrid->addLayout(addButtons, 5, 0, 1, 2);
+    lampGrid->addWidget(labLampy, 6, 0, 1, 2);
+    lampGrid->addWidget(m_listLampy, 7, 0, 1, 2);
+    lampGrid->addWidget(m_labDlugoscUwaga, 8, 0, 1, 2);
+    auto *listButtons = new QHBoxLayout;
+    listButtons->addWidget(m_sbUsunLampe);
+    listButtons->addWidget(m_sbOpisLampy);
+    listButtons->addStretch(1);
+    lampGrid->addLayout(listButtons, 9, 0, 1, 2);
+    nameAfterLabel(m_listLampy, labLampy);
+}
+
+void LampsWindow::addLampCoverage(QFrame *panel3, QGridLayout *lampGrid)
+{
     QLabel *labPokrycie = addCaption(panel3, "LabPokrycie", QCoreApplication::translate("LampsWindow",
             "Pokrycie zapotrzebowania:"), true);
     m_labDawnaRegula = addCaption(panel3, "LabDawnaRegula",
@@ -427,29 +502,6 @@ void LampsWindow::build()
             "Moc i koszt Twoich lamp:"), true);
     m_eKosztLamp = addReadOnlyField(panel3, "EKosztLamp");
 
-    lampGrid->addWidget(labTyp, 0, 0);
-    lampGrid->addWidget(m_cbTypLampy, 0, 1);
-    lampGrid->addWidget(labMoc, 1, 0);
-    lampGrid->addWidget(m_eMocLampy, 1, 1);
-    lampGrid->addWidget(labJedn, 2, 0);
-    lampGrid->addWidget(m_cbJednostka, 2, 1);
-    lampGrid->addWidget(labLength, 3, 0);
-    lampGrid->addWidget(m_eDlugoscLampy, 3, 1);
-    lampGrid->addWidget(labBeam, 4, 0);
-    lampGrid->addWidget(m_eKatLampy, 4, 1);
-    auto *addButtons = new QHBoxLayout;
-    addButtons->addWidget(m_sbDodajLampe);
-    addButtons->addWidget(m_sbZmienLampe);
-    addButtons->addStretch(1);
-    lampGrid->addLayout(addButtons, 5, 0, 1, 2);
-    lampGrid->addWidget(labLampy, 6, 0, 1, 2);
-    lampGrid->addWidget(m_listLampy, 7, 0, 1, 2);
-    lampGrid->addWidget(m_labDlugoscUwaga, 8, 0, 1, 2);
-    auto *listButtons = new QHBoxLayout;
-    listButtons->addWidget(m_sbUsunLampe);
-    listButtons->addWidget(m_sbOpisLampy);
-    listButtons->addStretch(1);
-    lampGrid->addLayout(listButtons, 9, 0, 1, 2);
     lampGrid->addWidget(m_labDawnaRegula, 10, 0, 1, 2);
     // The floor's coverage, "100% dna, średnio 146%", under its label across
     // the column.
@@ -460,18 +512,13 @@ void LampsWindow::build()
     lampGrid->addWidget(m_labWerdykt, 12, 0, 1, 2);
     lampGrid->addWidget(labKoszt, 13, 0, 1, 2);
     lampGrid->addWidget(m_eKosztLamp, 14, 0, 1, 2);
-    lampGrid->setRowStretch(7, 1);
-    nameAfterLabel(m_eDlugoscLampy, labLength);
-    nameAfterLabel(m_eKatLampy, labBeam);
     m_ePokrycie->setAccessibleDescription(QCoreApplication::translate("LampsWindow", "według dawnej reguły lumenów"));
-    nameAfterLabel(m_cbTypLampy, labTyp);
-    nameAfterLabel(m_eMocLampy, labMoc);
-    nameAfterLabel(m_cbJednostka, labJedn);
-    nameAfterLabel(m_listLampy, labLampy);
     nameAfterLabel(m_ePokrycie, labPokrycie);
     nameAfterLabel(m_eKosztLamp, labKoszt);
-    m_columns->addWidget(panel3);
+}
 
+QFrame *LampsWindow::buildChartPanel(QWidget *page)
+{
     QFrame *panel4 = addPanel(page, "Panel4");
     auto *chartBox = new QVBoxLayout(panel4);
     QLabel *labWykres = addCaption(panel4, "LabWykres", QCoreApplication::translate("LampsWindow",
@@ -485,10 +532,15 @@ void LampsWindow::build()
     typeNeeds->setFont(windowFont());
     chartBox->addWidget(typeNeeds);
     nameAfterLabel(m_panelWykres, labWykres);
+    return panel4;
+}
+
+QLayout *LampsWindow::buildResultsColumn(QWidget *page)
+{
+    QFrame *panel4 = buildChartPanel(page);
     // The chart and the floor share the right column, one step apart: two
     // speed buttons choose which of them it shows.
     auto *right = new QVBoxLayout;
-    m_resultsColumn = right;
     auto *switches = new QHBoxLayout;
     m_sbWykres = makeSpeedButton(page, "SBWykres", QCoreApplication::translate("LampsWindow", "W&ykres"), {});
     m_sbMapa = makeSpeedButton(page, "SBMapa", QCoreApplication::translate("LampsWindow", "M&apa dna"), {});
@@ -504,10 +556,6 @@ void LampsWindow::build()
         switches->addWidget(button);
     }
     m_sbWykres->setChecked(true);
-    m_sbPomiary = makeSpeedButton(page, "SBPomiary", QCoreApplication::translate("LampsWindow",
-            "Pomiary miernikiem… (&4)"), {});
-    m_sbPomiary->setToolTip(QCoreApplication::translate("LampsWindow",
-            "Odczyty miernika PAR i dopasowanie modelu do nich"));
     switches->addStretch(1);
     right->addLayout(switches);
     right->addWidget(m_panelWyniki, 1);
@@ -517,14 +565,20 @@ void LampsWindow::build()
     m_panelWyniki->addWidget(m_panelDno);
     m_panelDobor = new LampAdvisorPanel(*m_session, m_decimalSeparator, page);
     m_panelWyniki->addWidget(m_panelDobor);
-    m_columns->addLayout(right, 1);
+    return right;
+}
 
+QLayout *LampsWindow::buildBottomRow(QWidget *page)
+{
     auto *bottom = new QHBoxLayout;
-    root->addLayout(bottom);
     m_labStan = addCaption(page, "LabStan", QString());
     m_labStan->setAccessibleName(QCoreApplication::translate("LampsWindow", "Stan ustawień"));
     // A long path in it wraps rather than widening the window.
     m_labStan->setWordWrap(true);
+    m_sbPomiary = makeSpeedButton(page, "SBPomiary", QCoreApplication::translate("LampsWindow",
+            "Pomiary miernikiem… (&4)"), {});
+    m_sbPomiary->setToolTip(QCoreApplication::translate("LampsWindow",
+            "Odczyty miernika PAR i dopasowanie modelu do nich"));
     m_sbPowrot = makeSpeedButton(page, "SBPowrot", QCoreApplication::translate("LampsWindow",
             "&Powrót do programu"), {});
     m_sbHarmonogram = makeSpeedButton(page, "SBHarmonogram", QCoreApplication::translate("LampsWindow",
@@ -533,13 +587,7 @@ void LampsWindow::build()
     bottom->addWidget(m_sbPomiary);
     bottom->addWidget(m_sbHarmonogram);
     bottom->addWidget(m_sbPowrot);
-
-    for (QToolButton *button : {m_sbDomyslne, m_sbDodajLampe, m_sbZmienLampe, m_sbUsunLampe, m_sbPowrot, m_sbWykres,
-                                m_sbMapa, m_sbDobor, m_sbHarmonogram,
-                                m_sbOpisLampy, m_sbPomiary}) {
-        button->setMinimumHeight(33);
-        button->setAccessibleName(textWithoutKey(button->text()));
-    }
+    return bottom;
 }
 
 void LampsWindow::setUpKeyboard()

@@ -26,6 +26,8 @@ struct LightingField;
 class TankSession;
 class LampChart;
 class LampAdvisorPanel;
+class QFrame;
+class QGridLayout;
 class QHBoxLayout;
 class QLayout;
 class QStackedWidget;
@@ -96,7 +98,26 @@ private:
     WindowPlace placeNow() const;
     // Keeps the window's place in the settings file when it moved.
     void rememberPlace();
+    // The page: each panel made by its own builder, build() only placing them.
     void build();
+    // The page of controls in its scrolled area, filling the window.
+    QWidget *buildScrolledPage();
+    // Price, hours, LED efficacy, dimmer, walls, CO₂ and the defaults button.
+    QFrame *buildSettingsPanel(QWidget *page);
+    // What the tank needs and what it costs, with the old rule's watts and
+    // the basis of the costs.
+    QFrame *buildNeedsPanel(QWidget *page);
+    // "Twoje lampy": the fields of a lamp, the list, what the lamps cover.
+    QFrame *buildLampsPanel(QWidget *page);
+    void addLampFields(QFrame *panel, QGridLayout *grid);
+    void addLampList(QFrame *panel, QGridLayout *grid);
+    void addLampCoverage(QFrame *panel, QGridLayout *grid);
+    // The chart, the floor and the advisor in one stack, the buttons that
+    // choose among them above it.
+    QLayout *buildResultsColumn(QWidget *page);
+    QFrame *buildChartPanel(QWidget *page);
+    // The status line and the buttons to the other windows.
+    QLayout *buildBottomRow(QWidget *page);
     void setUpKeyboard();
     // The fields of the single settings, each with its row of the lighting
     // fields' table, which reads and writes its text.
