@@ -48,8 +48,11 @@ TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, con
     // What each lamp type needs by the floor model: four passes of one lamp,
     // worked out here once for the fields, the chart, the report and the text.
     if (calculation && figures.lighting.available) {
+        // Lamps to buy are sized at full power: neither the keeper's lamps
+        // nor the dimmer moves them, and a dimmer slider's step redoes none.
         LightingSettings withoutLamps = settings;
         withoutLamps.lamps.clear();
+        withoutLamps.dimmerPercent = LightingSettings{}.dimmerPercent;
         if (memo && memo->valid && memo->calculation == calculationCount && memo->settings == withoutLamps) {
             figures.typeNeeds = memo->needs;
         } else {
