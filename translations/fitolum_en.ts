@@ -185,10 +185,6 @@ with --user-data.
         <translation>Your lamps: %1 W</translation>
     </message>
     <message>
-        <source>Potrzebne lampy: %1 W</source>
-        <translation>Lamps needed: %1 W</translation>
-    </message>
-    <message>
         <source>Energia: %1 kWh dziennie, %2 kWh miesięcznie, %3 kWh rocznie</source>
         <translation>Energy: %1 kWh a day, %2 kWh a month, %3 kWh a year</translation>
     </message>
@@ -231,6 +227,14 @@ with --user-data.
     <message>
         <source>Koszt miesięczny (zł): %1</source>
         <translation>Monthly cost (PLN): %1</translation>
+    </message>
+    <message>
+        <source>Potrzebne lampy: %1 W (model światła przy dnie, 90 % dna)</source>
+        <translation>Lamps needed: %1 W (model of the light at the floor, 90 % of the floor)</translation>
+    </message>
+    <message>
+        <source>Potrzebne lampy: %1 W (dawna reguła, jak w oknie głównym: model światła przy dnie nie obliczy tego akwarium)</source>
+        <translation>Lamps needed: %1 W (the old rule, as in the main window: the model of the light at the floor cannot size this tank)</translation>
     </message>
 </context>
 <context>

@@ -859,7 +859,10 @@ private slots:
         QCOMPARE(text("EKosztRok"), costTextOf(needed.yearCost, u','));
         QCOMPARE(oldRuleCost(), costTextOf(oldNeeded.monthCost, u','));
         QCOMPARE(oldRuleCost(true), costTextOf(oldNeeded.yearCost, u','));
-        QCOMPARE(oldRuleCost(), costTextOf(day.needed->monthCost, u','));
+        // The day prices the need the fields show: the model's watts.
+        QCOMPARE(day.neededWatts, needs.back().physics.wattsForFloor);
+        QCOMPARE(text("EKosztMies"), costTextOf(day.needed->monthCost, u','));
+        QCOMPARE(text("EKosztRok"), costTextOf(day.needed->yearCost, u','));
         QCOMPARE(text("EKosztLamp"), u"44 W – %1 zł miesięcznie, %2 zł rocznie"_s.arg(
                                          costTextOf(lamps.monthCost, u','), costTextOf(lamps.yearCost, u',')));
         if (!oldTexts) {
