@@ -135,7 +135,7 @@ private slots:
     {
         QTest::addColumn<TankCalculation>("calculation");
         QTest::addColumn<bool>("modelTakes");
-        QTest::newRow("LED, case A") << calculated(caseA()) << true;
+        QTest::newRow("tubes, case A") << calculated(caseA()) << true;
         TankCalculation noFloor = calculated(caseA());
         noFloor.result.width = 0;
         QTest::newRow("no floor for the model") << noFloor << false;
