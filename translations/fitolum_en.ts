@@ -185,10 +185,6 @@ with --user-data.
         <translation>Your lamps: %1 W</translation>
     </message>
     <message>
-        <source>Potrzebne lampy: %1 W</source>
-        <translation>Lamps needed: %1 W</translation>
-    </message>
-    <message>
         <source>Energia: %1 kWh dziennie, %2 kWh miesięcznie, %3 kWh rocznie</source>
         <translation>Energy: %1 kWh a day, %2 kWh a month, %3 kWh a year</translation>
     </message>
@@ -231,6 +227,14 @@ with --user-data.
     <message>
         <source>Koszt miesięczny (zł): %1</source>
         <translation>Monthly cost (PLN): %1</translation>
+    </message>
+    <message>
+        <source>Potrzebne lampy: %1 W (model światła przy dnie, 90 % dna)</source>
+        <translation>Lamps needed: %1 W (model of the light at the floor, 90 % of the floor)</translation>
+    </message>
+    <message>
+        <source>Potrzebne lampy: %1 W (dawna reguła, jak w oknie głównym: model światła przy dnie nie obliczy tego akwarium)</source>
+        <translation>Lamps needed: %1 W (the old rule, as in the main window: the model of the light at the floor cannot size this tank)</translation>
     </message>
 </context>
 <context>
@@ -716,10 +720,6 @@ with --user-data.
         <translation>Note on the lamp advisor</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>–</source>
         <translation>–</translation>
     </message>
@@ -740,14 +740,6 @@ with --user-data.
         <translation>This set-up cannot be kept among your lamps: a lamp falls outside the power range !!</translation>
     </message>
     <message>
-        <source>Średnia: lm (W)</source>
-        <translation>Mean: lm (W)</translation>
-    </message>
-    <message>
-        <source>90% dna: lm (W)</source>
-        <translation>90% of floor: lm (W)</translation>
-    </message>
-    <message>
         <source>Równo</source>
         <translation>Even</translation>
     </message>
@@ -758,6 +750,54 @@ with --user-data.
     <message>
         <source>Dodaj do Twoich lamp (&amp;2)</source>
         <translation>E&amp;xtend your lamps with it</translation>
+    </message>
+    <message>
+        <source>Śr. lm</source>
+        <translation>Mean lm</translation>
+    </message>
+    <message>
+        <source>90% lm</source>
+        <translation>90% lm</translation>
+    </message>
+    <message>
+        <source>Zestaw lamp</source>
+        <translation>Set-up of lamps</translation>
+    </message>
+    <message>
+        <source>Strumień (lm) na średnią równą potrzebie roślin; moc (W) w podpowiedzi komórki</source>
+        <translation>Luminous flux (lm) for a mean equal to the plants&apos; need; the watts in the cell&apos;s tooltip</translation>
+    </message>
+    <message>
+        <source>Strumień (lm) na potrzebę roślin na 90% dna; moc (W) w podpowiedzi komórki</source>
+        <translation>Luminous flux (lm) for the plants&apos; need on 90% of the floor; the watts in the cell&apos;s tooltip</translation>
+    </message>
+    <message>
+        <source>Równomierność: najciemniejsze miejsce dna wobec średniej</source>
+        <translation>Uniformity: the floor&apos;s darkest spot against its mean</translation>
+    </message>
+    <message>
+        <source>Koszt roczny zestawu dobranego na 90% dna (zł)</source>
+        <translation>Yearly cost of the set-up sized for 90% of the floor (PLN)</translation>
+    </message>
+    <message>
+        <source>Zaznaczony zestaw</source>
+        <translation>Chosen set-up</translation>
+    </message>
+    <message>
+        <source>%1 lm (%2 W)</source>
+        <translation>%1 lm (%2 W)</translation>
+    </message>
+    <message>
+        <source>%1: model nie dobierze tego zestawu</source>
+        <translation>%1: the model cannot size this set-up</translation>
+    </message>
+    <message>
+        <source>%1: średnia %2, 90% dna %3, równo %4%, %5 zł rocznie</source>
+        <translation>%1: mean %2, 90% of the floor %3, even %4%, PLN %5 a year</translation>
+    </message>
+    <message>
+        <source>%1 zł rocznie</source>
+        <translation>PLN %1 a year</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,23 @@ bool dayFiguresShown(const LightingSettings &settings)
     return settings.scheduleOn || settings.tariff.kind != TariffKind::G11;
 }
 
+NeededWatts oldRuleNeededWatts(const LightingFigures &lighting)
+{
+    NeededWatts needed;
+    if (!lighting.available)
+        return needed;
+    needed.watts = lighting.watts;
+    needed.types = lighting.comparison;
+    return needed;
+}
+
 DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures &lighting,
-                        const FloorFigures &floor, const QDate &from)
+                        const FloorFigures &floor, const QDate &from, const std::optional<NeededWatts> &neededWatts)
 {
     DayFigures figures;
     if (!dayFiguresShown(settings))
         return figures;
+    const NeededWatts need = neededWatts ? *neededWatts : oldRuleNeededWatts(lighting);
     figures.shown = true;
     figures.scheduleOn = settings.scheduleOn;
     figures.schedule = effectiveSchedule(settings);
@@ -63,8 +74,12 @@ DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures 
 
     figures.load = userLampsLoad(settings);
     figures.ownLamps = figures.load.watts > 0;
+    if (lighting.available) {
+        figures.neededFromModel = need.fromModel;
+        figures.neededWatts = need.watts;
+    }
     if (!figures.ownLamps && lighting.available)
-        figures.load = lampTypeLoad(lighting.lampType, lighting.watts);
+        figures.load = lampTypeLoad(lighting.lampType, need.watts);
     figures.tariffProblem = tariffProblem(figures.tariff);
     const bool priceable = figures.tariffProblem.isEmpty() && from.isValid();
     figures.costed = priceable && figures.load.watts > 0;
@@ -72,14 +87,14 @@ DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures 
         return figures;
     // The chart's types once, the chosen one among them: "Ilość watów" and,
     // without the keeper's lamps, the load the day is priced for.
-    for (const LampTypeFigures &type : lighting.comparison) {
+    for (const LampTypeFigures &type : need.types) {
         const LampLoad load = lampTypeLoad(type.lampType, type.watts);
         figures.types.append({type.lampType, type.watts, costFigures(load, figures.schedule, figures.tariff, from)});
-        if (type.lampType == lighting.lampType && type.watts == lighting.watts)
+        if (type.lampType == lighting.lampType && type.watts == need.watts)
             figures.needed = figures.types.back().cost;
     }
     if (lighting.available && !figures.needed)
-        figures.needed = costFigures(lampTypeLoad(lighting.lampType, lighting.watts), figures.schedule,
+        figures.needed = costFigures(lampTypeLoad(lighting.lampType, need.watts), figures.schedule,
                                      figures.tariff, from);
     if (!figures.costed)
         return figures;
@@ -116,8 +131,15 @@ QStringList dayFigureLines(const DayFigures &figures, QChar separator)
     if (!figures.costed)
         return lines;
     const CostFigures &cost = figures.cost;
-    lines.append((figures.ownLamps ? QCoreApplication::translate("DayFigures", "Twoje lampy: %1 W") : QCoreApplication::translate("DayFigures", "Potrzebne lampy: %1 W"))
-                     .arg(wattsTextOf(figures.load.watts, separator)));
+    if (figures.ownLamps)
+        lines.append(QCoreApplication::translate("DayFigures", "Twoje lampy: %1 W").arg(wattsTextOf(figures.load.watts, separator)));
+    else if (figures.neededFromModel)
+        lines.append(QCoreApplication::translate("DayFigures", "Potrzebne lampy: %1 W (model światła przy dnie, 90 % dna)")
+                         .arg(wattsTextOf(figures.load.watts, separator)));
+    else
+        lines.append(QCoreApplication::translate("DayFigures",
+                "Potrzebne lampy: %1 W (dawna reguła, jak w oknie głównym: model światła przy dnie nie obliczy tego akwarium)")
+                         .arg(wattsTextOf(figures.load.watts, separator)));
     lines.append(QCoreApplication::translate("DayFigures", "Energia: %1 kWh dziennie, %2 kWh miesięcznie, %3 kWh rocznie")
                      .arg(kwhText(cost.dayKwh, separator), kwhText(cost.monthKwh, separator),
                           kwhText(cost.yearKwh, separator)));
@@ -187,9 +209,15 @@ LampsCostTexts lampsCostTextsOf(const LightingFigures &lighting, const DayFigure
     texts.chartCostTitle = (day.scheduleOn ? QCoreApplication::translate("DayFigures", "Koszt miesięczny (zł): harmonogram, %1")
                                            : QCoreApplication::translate("DayFigures", "Koszt miesięczny (zł): %1"))
                                .arg(tariffName(day.tariff.kind));
-    if (lighting.available && day.needed) {
-        texts.monthlyCost = costTextOf(day.needed->monthCost, separator);
-        texts.yearlyCost = costTextOf(day.needed->yearCost, separator);
+    // The old rule's watts by the day: the day prices the types at the
+    // watts it was given, and a type's cost follows its watts.
+    std::optional<CostFigures> oldRule;
+    if (lighting.available) {
+        oldRule = day.neededFromModel ? typeCostAt(day, lighting.lampType, lighting.watts) : day.needed;
+        if (oldRule) {
+            texts.monthlyCost = costTextOf(oldRule->monthCost, separator);
+            texts.yearlyCost = costTextOf(oldRule->yearCost, separator);
+        }
     }
     if (day.ownLamps) {
         // Without prices the watts alone; the basis says why.
@@ -199,11 +227,8 @@ LampsCostTexts lampsCostTextsOf(const LightingFigures &lighting, const DayFigure
     }
     // A type the day could not price keeps its watts and no cost.
     for (LampTypeFigures bar : lighting.comparison) {
-        bar.monthlyCost = 0;
-        for (const LampTypeDayCost &type : day.types) {
-            if (type.lampType == bar.lampType)
-                bar.monthlyCost = type.cost.monthCost;
-        }
+        const std::optional<CostFigures> cost = typeCostAt(day, bar.lampType, bar.watts);
+        bar.monthlyCost = cost ? cost->monthCost : 0;
         texts.bars.append(bar);
     }
     return texts;

@@ -30,6 +30,18 @@ struct LampTypeDayCost {
     CostFigures cost;
 };
 
+// The watts the day prices for the tank's need: what "Ilość watów" and the
+// chart show, so the day's figures never tell another need. The floor
+// model's for 90 % of the floor where it sized the calculation's type (and,
+// for `types`, every type, as the chart's bars do), else the old rule's.
+struct NeededWatts {
+    bool fromModel = false;
+    double watts = 0;              // the calculation's lamp type
+    QList<LampTypeFigures> types;  // each type of the chart, costs unused
+};
+// The old rule's, from the calculation alone.
+NeededWatts oldRuleNeededWatts(const LightingFigures &lighting);
+
 struct DayFigures {
     bool shown = false;     // the schedule on, or a tariff other than G11
     bool scheduleOn = false; // the keeper's schedule, not the old hours from DefaultDayStart
@@ -41,13 +53,15 @@ struct DayFigures {
     ScheduleFloorLight floor; // available with the floor's figures
     // The keeper's lamps, or without them the chosen type's needed watts.
     bool ownLamps = false;
+    bool neededFromModel = false; // the needed watts are the floor model's
+    double neededWatts = 0;
     LampLoad load;
     bool costed = false; // an empty tariffProblem and a load above 0
     CostFigures cost;
     StartAdvice advice;
-    // Each lamp type of the chart at the watts it needs, priced by the same
-    // day and tariff; among them the chosen type's, "Ilość watów", whether or
-    // not the keeper's lamps are what `cost` prices.
+    // Each lamp type of the chart at the watts it needs (the chart's bars),
+    // priced by the same day and tariff; `needed` is the chosen type's at
+    // "Ilość watów", whether or not the keeper's lamps are what `cost` prices.
     QList<LampTypeDayCost> types;
     std::optional<CostFigures> needed;
 };
@@ -59,8 +73,10 @@ Tariff effectiveTariff(const LightingSettings &settings);
 // Whether the day's figures are worked out at all.
 bool dayFiguresShown(const LightingSettings &settings);
 
+// `needed` defaults to the old rule's watts.
 DayFigures dayFiguresOf(const LightingSettings &settings, const LightingFigures &lighting,
-                        const FloorFigures &floor, const QDate &from);
+                        const FloorFigures &floor, const QDate &from,
+                        const std::optional<NeededWatts> &needed = std::nullopt);
 
 // The figures as lines for the window, the report and the clipboard:
 // "Harmonogram: 09:00 0; 09:30 100; …", "Taryfa: G12", "DLI przy dnie: …",

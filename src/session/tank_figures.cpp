@@ -30,6 +30,28 @@ FloorPhotonFigures photonFiguresOf(const FloorFigures &floor, const LightingSett
 
 } // namespace
 
+NeededWatts neededWattsOf(const LightingFigures &lighting, const QList<LampTypeNeed> &typeNeeds)
+{
+    NeededWatts needed = oldRuleNeededWatts(lighting);
+    if (!lighting.available)
+        return needed;
+    bool everyType = !typeNeeds.isEmpty();
+    QList<LampTypeFigures> types;
+    for (const LampTypeNeed &need : typeNeeds) {
+        const SetupFigures &physics = need.physics;
+        everyType = everyType && physics.available;
+        types.append({physics.setup.lampType, physics.wattsForFloor, 0});
+        if (physics.available && physics.setup.lampType == lighting.lampType) {
+            needed.fromModel = true;
+            needed.watts = physics.wattsForFloor;
+        }
+    }
+    // The bars follow the model only where it sized every type.
+    if (everyType)
+        needed.types = types;
+    return needed;
+}
+
 TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, const LightingSettings &settings,
                           const QDate &today, LampTypeNeedsMemo *memo, quint64 calculationCount)
 {
@@ -43,10 +65,9 @@ TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, con
             figures.photons = photonFiguresOf(figures.floor, settings);
         }
     }
-    // The keeper's own lamps have a day and a price before any calculation.
-    figures.day = dayFiguresOf(settings, figures.lighting, figures.floor, today);
     // What each lamp type needs by the floor model: four passes of one lamp,
-    // worked out here once for the fields, the chart, the report and the text.
+    // worked out here once for the fields, the chart, the day's figures, the
+    // report and the text.
     if (calculation && figures.lighting.available) {
         // Lamps to buy are sized at full power: neither the keeper's lamps
         // nor the dimmer moves them, and a dimmer slider's step redoes none.
@@ -60,6 +81,11 @@ TankFigures tankFiguresOf(const std::optional<TankCalculation> &calculation, con
             if (memo)
                 *memo = {true, calculationCount, withoutLamps, figures.typeNeeds};
         }
+    }
+    // The keeper's own lamps have a day and a price before any calculation.
+    figures.day = dayFiguresOf(settings, figures.lighting, figures.floor, today,
+                               neededWattsOf(figures.lighting, figures.typeNeeds));
+    if (calculation && figures.lighting.available) {
         for (LampTypeNeed &need : figures.typeNeeds) {
             bool priced = true;
             // Priced as the chart is: by the schedule and tariff where they are on.

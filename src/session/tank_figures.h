@@ -42,6 +42,11 @@ struct TankFigures {
     QList<bool> typeNeedsPriced;
 };
 
+// The watts the day's figures price for the need: the chosen type's from
+// the model as "Ilość watów" shows them, the bars' as the chart draws them;
+// the old rule's where the model has none.
+NeededWatts neededWattsOf(const LightingFigures &lighting, const QList<LampTypeNeed> &typeNeeds);
+
 // "zakres średniej 43,5–53,1" for an uncertain mean, and when the
 // range straddles the need, the sentence that says so; both empty otherwise.
 struct FloorRangeTexts {

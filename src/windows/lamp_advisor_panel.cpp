@@ -17,8 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A table that asks for the room of a few rows and scrolls sideways in a
-// narrow column, rather than widening the window past a netbook's screen.
+// A table that asks for the room of a few rows. In the lamps window's narrow
+// right column (some 330 px on a netbook's screen) it fits without scrolling
+// sideways: the figures' columns take their contents, the set-ups the rest,
+// cut short with "…"; every cell's whole text stays in its tooltip, in what
+// screen readers hear, and in the line under the table for the chosen row.
 class AdvisorTable : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
@@ -40,14 +43,31 @@ LampAdvisorPanel::LampAdvisorPanel(TankSession &session, QChar decimalSeparator,
     m_gridDobor = new AdvisorTable(0, 5, this);
     m_gridDobor->setObjectName(u"GridDobor"_s);
     m_gridDobor->setFont(windowFont());
-    m_gridDobor->setHorizontalHeaderLabels({tr("Zestaw"), tr("Średnia: lm (W)"), tr("90% dna: lm (W)"),
-                                            tr("Równo"), tr("zł/rok")});
+    // Short headers for the narrow column; the whole meaning in the tooltip
+    // and for screen readers.
+    const QStringList headers{tr("Zestaw"), tr("Śr. lm"), tr("90% lm"), tr("Równo"), tr("zł/rok")};
+    const QStringList meanings{
+        tr("Zestaw lamp"),
+        tr("Strumień (lm) na średnią równą potrzebie roślin; moc (W) w podpowiedzi komórki"),
+        tr("Strumień (lm) na potrzebę roślin na 90% dna; moc (W) w podpowiedzi komórki"),
+        tr("Równomierność: najciemniejsze miejsce dna wobec średniej"),
+        tr("Koszt roczny zestawu dobranego na 90% dna (zł)")};
+    for (int column = 0; column < headers.size(); ++column) {
+        auto *header = new QTableWidgetItem(headers.at(column));
+        header->setToolTip(meanings.at(column));
+        header->setData(Qt::AccessibleTextRole, meanings.at(column));
+        header->setData(Qt::AccessibleDescriptionRole, meanings.at(column));
+        m_gridDobor->setHorizontalHeaderItem(column, header);
+    }
     m_gridDobor->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gridDobor->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gridDobor->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gridDobor->setTabKeyNavigation(false);
     m_gridDobor->verticalHeader()->hide();
     m_gridDobor->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_gridDobor->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_gridDobor->setTextElideMode(Qt::ElideRight);
+    m_gridDobor->setWordWrap(false);
     m_gridDobor->setMinimumHeight(8 * fontMetrics().height());
     caption->setBuddy(m_gridDobor);
     m_gridDobor->setAccessibleName(tr("Dobór lampy"));
@@ -70,6 +90,13 @@ LampAdvisorPanel::LampAdvisorPanel(TankSession &session, QChar decimalSeparator,
     m_sbDodajZestaw->setMinimumHeight(33);
     m_sbDodajZestaw->setFocusPolicy(Qt::TabFocus);
 
+    // The chosen row in words, whole, for whoever reads the screen rather
+    // than the tooltips.
+    m_labWybranyZestaw = makeLabel(this, "LabWybranyZestaw", QString(), {});
+    m_labWybranyZestaw->setFont(windowFont());
+    m_labWybranyZestaw->setWordWrap(true);
+    m_labWybranyZestaw->setAccessibleName(tr("Zaznaczony zestaw"));
+
     m_labUwagaDobor = makeLabel(this, "LabUwagaDobor", QString(), {});
     m_labUwagaDobor->setFont(windowFont());
     m_labUwagaDobor->setWordWrap(true);
@@ -77,16 +104,18 @@ LampAdvisorPanel::LampAdvisorPanel(TankSession &session, QChar decimalSeparator,
 
     grid->addWidget(caption, 0, 0, 1, 2);
     grid->addWidget(m_gridDobor, 1, 0, 1, 2);
-    grid->addWidget(labOrder, 2, 0);
-    grid->addWidget(m_cbKolejnosc, 2, 1);
-    grid->addWidget(m_sbDodajZestaw, 3, 0, 1, 2, Qt::AlignLeft);
-    grid->addWidget(m_labUwagaDobor, 4, 0, 1, 2);
+    grid->addWidget(m_labWybranyZestaw, 2, 0, 1, 2);
+    grid->addWidget(labOrder, 3, 0);
+    grid->addWidget(m_cbKolejnosc, 3, 1);
+    grid->addWidget(m_sbDodajZestaw, 4, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(m_labUwagaDobor, 5, 0, 1, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
 
     connectGuarded(m_cbKolejnosc, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connectGuarded(m_sbDodajZestaw, &QToolButton::clicked, this, [this] { sbDodajZestawClick(); });
     connectGuarded(m_gridDobor, &QTableWidget::cellActivated, this, [this] { sbDodajZestawClick(); });
+    connectGuarded(m_gridDobor, &QTableWidget::currentCellChanged, this, [this] { showChosenRow(); });
     // Only while on show: elsewhere the table waits until its page is opened.
     connectGuarded(&m_session, &TankSession::changed, this, [this] {
         if (isVisible())
@@ -105,6 +134,36 @@ void LampAdvisorPanel::showEvent(QShowEvent *event)
     runGuarded([this] { refresh(); });
 }
 
+QString LampAdvisorPanel::number(double value, int decimals) const
+{
+    return formatFixed(value, decimals, m_decimalSeparator);
+}
+
+QString LampAdvisorPanel::lumensAndWatts(double lumens, double watts) const
+{
+    return tr("%1 lm (%2 W)").arg(number(lumens, 0), number(watts, watts < 10 ? 1 : 0));
+}
+
+void LampAdvisorPanel::showChosenRow()
+{
+    const int row = m_gridDobor->currentRow();
+    if (row < 0 || std::size_t(row) >= m_shown.size()) {
+        m_labWybranyZestaw->clear();
+        return;
+    }
+    const SetupFigures &figures = m_shown[std::size_t(row)];
+    const QString setup = setupText(figures.setup, m_decimalSeparator);
+    if (!figures.available) {
+        m_labWybranyZestaw->setText(tr("%1: model nie dobierze tego zestawu").arg(setup));
+        return;
+    }
+    m_labWybranyZestaw->setText(tr("%1: średnia %2, 90% dna %3, równo %4%, %5 zł rocznie")
+                                    .arg(setup, lumensAndWatts(figures.lumensForMean, figures.wattsForMean),
+                                         lumensAndWatts(figures.lumensForFloor, figures.wattsForFloor),
+                                         number(100 * figures.uniformity, 0),
+                                         number(double(figures.yearlyCostForFloor), 2)));
+}
+
 void LampAdvisorPanel::refresh()
 {
     const int chosen = m_gridDobor->currentRow();
@@ -112,31 +171,35 @@ void LampAdvisorPanel::refresh()
                                                                                        : LampSetup{};
     m_shown = m_cache.advice();
     sortSetups(m_shown, static_cast<SetupOrder>(m_cbKolejnosc->currentIndex()));
-    const auto number = [this](double value, int decimals) { return formatFixed(value, decimals, m_decimalSeparator); };
-    const auto lumensAndWatts = [&](double lumens, double watts) {
-        return tr("%1 (%2)").arg(number(lumens, 0), number(watts, watts < 10 ? 1 : 0));
-    };
     m_gridDobor->setRowCount(int(m_shown.size()));
     int rowToChoose = m_shown.empty() ? -1 : 0;
     for (std::size_t i = 0; i < m_shown.size(); ++i) {
         const SetupFigures &figures = m_shown[i];
         const int row = int(i);
-        const QStringList cells = figures.available
-            ? QStringList{setupText(figures.setup, m_decimalSeparator),
-                          lumensAndWatts(figures.lumensForMean, figures.wattsForMean),
-                          lumensAndWatts(figures.lumensForFloor, figures.wattsForFloor),
-                          number(100 * figures.uniformity, 0) + u'%', number(double(figures.yearlyCostForFloor), 2)}
-            : QStringList{setupText(figures.setup, m_decimalSeparator), tr("–"), tr("–"), tr("–"), tr("–")};
+        const QString setup = setupText(figures.setup, m_decimalSeparator);
+        // Shown: the lumens alone; whole: the watts with them.
+        QStringList cells{setup, tr("–"), tr("–"), tr("–"), tr("–")};
+        QStringList whole = cells;
+        if (figures.available) {
+            cells = QStringList{setup, number(figures.lumensForMean, 0), number(figures.lumensForFloor, 0),
+                                number(100 * figures.uniformity, 0) + u'%', number(double(figures.yearlyCostForFloor), 2)};
+            whole = QStringList{setup, lumensAndWatts(figures.lumensForMean, figures.wattsForMean),
+                                lumensAndWatts(figures.lumensForFloor, figures.wattsForFloor), cells.at(3),
+                                tr("%1 zł rocznie").arg(cells.at(4))};
+        }
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells.at(column));
             if (column > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setToolTip(whole.at(column));
+            item->setData(Qt::AccessibleTextRole, whole.at(column));
             m_gridDobor->setItem(row, column, item);
         }
         if (figures.setup == chosenSetup && chosen >= 0)
             rowToChoose = row;
     }
     m_gridDobor->setCurrentCell(rowToChoose, 0);
+    showChosenRow();
     if (m_shown.empty())
         m_labUwagaDobor->setText(tr("Brak wyniku obliczeń: naciśnij „Wylicz” w oknie głównym."));
     else

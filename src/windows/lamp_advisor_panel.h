@@ -42,12 +42,17 @@ protected:
 
 private:
     void refresh();
+    void showChosenRow();
+    QString number(double value, int decimals) const;
+    // "2520 lm (21 W)"
+    QString lumensAndWatts(double lumens, double watts) const;
 
     TankSession &m_session;
     LampAdviceCache m_cache;
     QChar m_decimalSeparator;
     std::vector<SetupFigures> m_shown;
     QLabel *m_labUwagaDobor = nullptr;
+    QLabel *m_labWybranyZestaw = nullptr;
     QTableWidget *m_gridDobor = nullptr;
     QComboBox *m_cbKolejnosc = nullptr;
     QToolButton *m_sbDodajZestaw = nullptr;

@@ -6,6 +6,7 @@
 #include "day_figures.h"
 #include "hourly_prices.h"
 #include "settings_store.h"
+#include "tank_figures.h"
 #include "tank_session.h"
 #include "worked_case.h"
 
@@ -125,6 +126,68 @@ private slots:
         QVERIFY(text.contains(u"\nHarmonogram i taryfa\n"_s));
         for (const QString &line : lines)
             QVERIFY2(text.contains(u"- "_s + line + u'\n'), qPrintable(line));
+    }
+
+    // Without the keeper's lamps the day prices what "Ilość watów" shows:
+    // the floor model's watts for the calculation's type, or the old rule's
+    // where the model has no floor to work on, and then the line says so.
+    void theNeedIsPricedAsTheLampsWindowShowsIt_data()
+    {
+        QTest::addColumn<TankCalculation>("calculation");
+        QTest::addColumn<bool>("modelTakes");
+        QTest::newRow("tubes, case A") << calculated(caseA()) << true;
+        TankCalculation noFloor = calculated(caseA());
+        noFloor.result.width = 0;
+        QTest::newRow("no floor for the model") << noFloor << false;
+    }
+    void theNeedIsPricedAsTheLampsWindowShowsIt()
+    {
+        QFETCH(TankCalculation, calculation);
+        QFETCH(bool, modelTakes);
+        const auto session = newSession();
+        LightingSettings settings = keepersDay();
+        settings.lamps.clear();
+        session->setLighting(settings);
+        session->setCalculation(calculation, onePlant(1000), {});
+        const TankFigures &figures = session->figures();
+        const DayFigures &day = figures.day;
+        QVERIFY(day.shown && day.costed && !day.ownLamps);
+        QCOMPARE(day.neededFromModel, modelTakes);
+        const LampsNeedTexts texts = lampsNeedTextsOf(figures, session->lighting(), u',');
+        QCOMPARE(texts.fromModel, modelTakes);
+        const double oldWatts = figures.lighting.watts;
+        const QStringList lines = dayFigureLines(day, u',');
+        if (modelTakes) {
+            // The watts, their cost and the advice are the model's, not the
+            // old rule's several times as many.
+            QCOMPARE(wattsTextOf(day.load.watts, u','), texts.floorWatts);
+            QVERIFY2(day.load.watts < oldWatts / 2, qPrintable(QString::number(day.load.watts)));
+            QCOMPARE(costTextOf(day.cost.monthCost, u','), texts.monthlyCost);
+            QCOMPARE(costTextOf(day.cost.yearCost, u','), texts.yearlyCost);
+            QVERIFY(lines.contains(u"Potrzebne lampy: %1 W (model światła przy dnie, 90 % dna)"_s.arg(texts.floorWatts)));
+            // The old rule's line keeps the old rule's cost by the same day.
+            const std::optional<CostFigures> old = typeCostAt(day, figures.lighting.lampType, oldWatts);
+            QVERIFY(old);
+            QVERIFY2(texts.oldRule.endsWith(u"%1 zł miesięcznie, %2 zł rocznie"_s.arg(
+                         costTextOf(old->monthCost, u','), costTextOf(old->yearCost, u','))),
+                     qPrintable(texts.oldRule));
+            QVERIFY(old->yearCost > day.cost.yearCost);
+            // The types of the schedule's list are the chart's bars.
+            QCOMPARE(day.types.size(), texts.costs.bars.size());
+            for (qsizetype i = 0; i < day.types.size(); ++i) {
+                QCOMPARE(day.types.at(i).watts, texts.costs.bars.at(i).watts);
+                QCOMPARE(day.types.at(i).cost.monthCost, texts.costs.bars.at(i).monthlyCost);
+            }
+        } else {
+            QCOMPARE(day.load.watts, oldWatts);
+            QCOMPARE(costTextOf(day.cost.monthCost, u','), texts.monthlyCost);
+            QVERIFY(lines.contains(u"Potrzebne lampy: %1 W (dawna reguła, jak w oknie głównym: model światła przy "
+                                   "dnie nie obliczy tego akwarium)"_s.arg(wattsTextOf(oldWatts, u','))));
+        }
+        // The cheapest start is sought for the same load.
+        const StartAdvice advice = cheapestStart(day.load, day.schedule, day.tariff, day.from, daysOfYearFrom(day.from));
+        QCOMPARE(day.advice.bestStart, advice.bestStart);
+        QCOMPARE(day.advice.saving, advice.saving);
     }
 
     // Under G11 a schedule that runs the old hours at full light costs what

@@ -859,7 +859,10 @@ private slots:
         QCOMPARE(text("EKosztRok"), costTextOf(needed.yearCost, u','));
         QCOMPARE(oldRuleCost(), costTextOf(oldNeeded.monthCost, u','));
         QCOMPARE(oldRuleCost(true), costTextOf(oldNeeded.yearCost, u','));
-        QCOMPARE(oldRuleCost(), costTextOf(day.needed->monthCost, u','));
+        // The day prices the need the fields show: the model's watts.
+        QCOMPARE(day.neededWatts, needs.back().physics.wattsForFloor);
+        QCOMPARE(text("EKosztMies"), costTextOf(day.needed->monthCost, u','));
+        QCOMPARE(text("EKosztRok"), costTextOf(day.needed->yearCost, u','));
         QCOMPARE(text("EKosztLamp"), u"44 W – %1 zł miesięcznie, %2 zł rocznie"_s.arg(
                                          costTextOf(lamps.monthCost, u','), costTextOf(lamps.yearCost, u',')));
         if (!oldTexts) {
@@ -1127,7 +1130,12 @@ private slots:
         double lumens = 0;
         for (const UserLamp &lamp : m_form->settings().lamps)
             lumens += userLampLumens(lamp, DefaultLedEfficacy);
-        QVERIFY2(forFloor.startsWith(formatFixed(lumens, 0, u',') + u" ("_s), qPrintable(forFloor));
+        QCOMPARE(forFloor, formatFixed(lumens, 0, u','));
+        // The watts stand with the lumens in the cell's tooltip and in what screen readers hear.
+        const QString forFloorWhole = grid->item(row, 2)->toolTip();
+        QVERIFY2(forFloorWhole.startsWith(forFloor + u" lm ("_s) && forFloorWhole.endsWith(u" W)"_s),
+                 qPrintable(forFloorWhole));
+        QCOMPARE(grid->item(row, 2)->data(Qt::AccessibleTextRole).toString(), forFloorWhole);
         // Sized for 90 % of the floor, it gives that much.
         const int share = text("EPokrycie").section(u'%', 0, 0).toInt();
         QVERIFY2(share >= 90, qPrintable(text("EPokrycie")));

@@ -273,6 +273,32 @@ private slots:
         QCOMPARE(m_form->pos() == left, kept);
     }
 
+    // Without the keeper's lamps the window prices the watts the lamps
+    // window shows in "Ilość watów", and tells the same need.
+    void neededWattsAreTheLampsWindows()
+    {
+        LightingSettings settings = m_session->lighting();
+        settings.lamps.clear();
+        m_session->keepLighting(settings);
+        choose("CBTaryfa", static_cast<int>(TariffKind::G12));
+        LampsWindow lamps(*m_session, nullptr);
+        lamps.showWindow();
+        const QString shown = lamps.findChild<QLineEdit *>(u"EWaty"_s)->text();
+        // "7 (średnia: 6)": the figure for 90 % of the floor comes first.
+        const QString floorWatts = shown.section(u' ', 0, 0);
+        QVERIFY2(shown.contains(u"(średnia: "_s), qPrintable(shown));
+        QVERIFY(m_session->figures().day.neededFromModel);
+        auto *list = control<QListWidget>("ListWyniki");
+        const QList<QListWidgetItem *> needed = list->findItems(u"Potrzebne lampy: "_s, Qt::MatchStartsWith);
+        QCOMPARE(needed.size(), 1);
+        QVERIFY2(needed.front()->text().startsWith(u"Potrzebne lampy: %1 W "_s.arg(floorWatts)),
+                 qPrintable(needed.front()->text() + u" / "_s + shown));
+        // and costs what "Koszt miesięczny" says.
+        const QString monthly = lamps.findChild<QLineEdit *>(u"EKosztMies"_s)->text();
+        QVERIFY2(!list->findItems(u"%1 zł miesięcznie"_s.arg(monthly), Qt::MatchContains).isEmpty(),
+                 qPrintable(monthly));
+    }
+
     void theLampsWindowOpensIt()
     {
         LampsWindow lamps(*m_session, nullptr);

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 using namespace windowtest;
@@ -129,6 +131,41 @@ private slots:
             QVERIFY2(!scrollsNow(lamps), "lamps window scrolls with the tariff's line");
         click(schedule, "SBZamknij");
         QVERIFY(!schedule->isVisible());
+        // The advisor's table fits the right column of a netbook's screen
+        // without scrolling sideways, its set-ups cut short rather than the
+        // figures.
+        if (freeArea().width() >= 1024 && freeArea().height() >= 600) {
+            // A tank calculated, so that the advisor has its rows.
+            main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(main));
+            typeText(control<QComboBox>(main, "CBOswDlug"), u"100"_s);
+            typeText(control<QComboBox>(main, "CBOswSzer"), u"40"_s);
+            typeText(control<QComboBox>(main, "CBOswWys"), u"50"_s);
+            typeText(control<QComboBox>(main, "CBSwiatla"), u"10"_s);
+            for (const char *name : {"CBOswPrzejrz", "CBOswRos"}) {
+            auto *box = control<QComboBox>(main, name);
+            box->setCurrentIndex(0);
+            emit box->activated(0);
+            }
+            click(main, "SBWylicz");
+            QCOMPARE(run.boxes.texts(), QStringList());
+            lamps->activateWindow();
+            click(lamps, "SBDobor");
+            auto *advisor = control<QTableView>(lamps, "GridDobor");
+            QTRY_VERIFY(advisor->isVisible());
+            QTRY_VERIFY(advisor->model()->rowCount() > 0);
+            QCoreApplication::processEvents();
+            qInfo("advisor table %d px wide, its columns %d px", advisor->width(),
+                  advisor->horizontalHeader()->length());
+            QVERIFY2(!advisor->horizontalScrollBar()->isVisible(), "advisor table scrolls sideways");
+            for (int row = 0; row < advisor->model()->rowCount(); ++row) {
+                for (int column = 1; column < advisor->model()->columnCount(); ++column) {
+                    const QString figure = advisor->model()->index(row, column).data().toString();
+                    QVERIFY2(advisor->fontMetrics().horizontalAdvance(figure) < advisor->columnWidth(column),
+                             qPrintable(u"a figure cut short: "_s + figure));
+                }
+            }
+        }
         click(lamps, "SBPowrot");
 
         for (const auto &[button, name] : {std::pair{"SBDopiszRosl", "Form2"}, std::pair{"SBOpcje", "Form3"},
