@@ -46,8 +46,8 @@ int main(int argc, char **argv)
     lighting.available = true;
     lighting.lampType = LedLamps;
     lighting.watts = 38;
-    for (const int type : LampTypesInOrder)
-        lighting.comparison.append({type, 40.0 + type, 0});
+    for (const LampType type : LampTypesInOrder)
+        lighting.comparison.append({type, 40.0 + lampTypeIndex(type), 0});
     const QDate from(2026, 12, 17);
 
     std::printf("The day's figures after a change, %d runs (medians)\n", runs);

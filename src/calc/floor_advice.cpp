@@ -40,7 +40,7 @@ QList<UserLamp> lampsOf(const LampSetup &setup, const UserLamp &lamp)
 // to the back. The type counts through its colours, which the water takes
 // unequally; the rest the model sees is the length and the beam.
 struct LampPass {
-    int lampType = 0;
+    LampType lampType = CompactLamps;
     double lengthCm = 0;
     double beamAngleDeg = 0;
     double across = 0;
@@ -192,7 +192,7 @@ QList<LampTypeNeed> lampTypeNeeds(const TankCalculation &calculation, const Ligh
     if (calculation.result.status != LightDemandStatus::Calculated)
         return needs;
     const LightDemandInput input = withSettings(calculation.input, settings);
-    for (const int lampType : LampTypesInOrder) {
+    for (const LampType lampType : LampTypesInOrder) {
         LampTypeNeed typeNeed;
         typeNeed.physics = setupFiguresOf(calculation, settings, need, LampSetup{lampType, 1, -1, DefaultBeamAngleDeg});
         typeNeed.oldRuleWatts = wattsForLampType(input, lampType, calculation.result);
@@ -234,7 +234,7 @@ std::vector<LampSetup> advisorSetups(double tankLengthCm)
                 add({LedLamps, count, std::max(10.0, tankLengthCm - shorter), beam});
         }
     }
-    for (const int lampType : {CompactLamps, FluorescentTubes, HqiLamps}) {
+    for (const LampType lampType : {CompactLamps, FluorescentTubes, HqiLamps}) {
         for (int count = 1; count <= 3; ++count)
             add({lampType, count, -1, DefaultBeamAngleDeg});
     }
@@ -369,7 +369,7 @@ FloorPart lackingPart(const std::vector<bool> &meets, int columns, int rows)
     return FloorPart::Scattered;
 }
 
-std::vector<PlantOnFloor> plantsOnFloor(const PlantSelection &selection, int lampType, const FloorLightMap &map)
+std::vector<PlantOnFloor> plantsOnFloor(const PlantSelection &selection, LampType lampType, const FloorLightMap &map)
 {
     std::vector<PlantOnFloor> plants;
     if (map.isEmpty())

@@ -31,7 +31,7 @@ inline constexpr double FloorShareTarget = 0.9;
 
 // Equal lamps spread across the width as "Twoje lampy" spreads them.
 struct LampSetup {
-    int lampType = LedLamps;
+    LampType lampType = LedLamps;
     int count = 1;
     double lengthCm = -1; // below 0 the type's default (defaultLampLengthCm)
     double beamAngleDeg = DefaultBeamAngleDeg;
@@ -134,7 +134,7 @@ struct PlantOnFloor {
 };
 // Each filled slot, in slot order, against the map; `lampType` is the main
 // window's, whose factor turns lux into PAR as lighting.cpp does.
-std::vector<PlantOnFloor> plantsOnFloor(const PlantSelection &selection, int lampType, const FloorLightMap &map);
+std::vector<PlantOnFloor> plantsOnFloor(const PlantSelection &selection, LampType lampType, const FloorLightMap &map);
 // Which part of the floor holds most of the cells where `meets` is false.
 FloorPart lackingPart(const std::vector<bool> &meets, int columns, int rows);
 // "Glossostigma: 40 % dna – z przodu za mało".

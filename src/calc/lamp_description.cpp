@@ -110,7 +110,7 @@ bool operator==(const LampChannel &a, const LampChannel &b)
     return a.light == b.light && a.watts == b.watts && a.ppf == b.ppf && a.colourTemperatureK == b.colourTemperatureK;
 }
 
-LampLight lampLightOfType(int lampType)
+LampLight lampLightOfType(LampType lampType)
 {
     switch (lampType) {
     case LedLamps: return LampLight::WhiteLed;

@@ -15,6 +15,7 @@
 // The tables the photons come from are those of lamp_photons.cpp.
 
 #include "lamp_photons.h"
+#include "light_demand.h"
 
 #include <QLatin1StringView>
 #include <QList>
@@ -55,7 +56,7 @@ inline constexpr double MaxLampEfficacy = 5; // µmol/J; the best LEDs reach som
 inline constexpr int MaxLampChannels = 8;
 
 // The light a lamp's type stands for, for its colours.
-LampLight lampLightOfType(int lampType);
+LampLight lampLightOfType(LampType lampType);
 
 // The lamp's photons before its fitting.
 LampPhotons userLampPhotons(const UserLamp &lamp, double ledEfficacy);

@@ -63,13 +63,13 @@ double lookUpIndex(std::span<const double> table, int index)
 
 } // namespace
 
-double lampTypeFactor(int lampType)
+double lampTypeFactor(LampType lampType)
 {
     static constexpr double table[] = {1.25, 1.0, 0.75};
-    return lookUpIndex(table, lampType);
+    return lookUpIndex(table, lampTypeIndex(lampType));
 }
 
-double lampTypeFactor(int lampType, double ledEfficacy)
+double lampTypeFactor(LampType lampType, double ledEfficacy)
 {
     if (lampType != LedLamps)
         return lampTypeFactor(lampType);
@@ -92,7 +92,7 @@ double coverGlassFactor(CoverGlass coverGlass)
     return lookUpIndex(table, static_cast<int>(coverGlass));
 }
 
-double lampHeightFactor(int lampType, std::int32_t lampHeightCm)
+double lampHeightFactor(LampType lampType, std::int32_t lampHeightCm)
 {
     // Every type but HQI and LED, the unknown ones included, is read from the
     // table of compact lamps and tubes, as their lampTypeFactor is that of
@@ -251,7 +251,7 @@ long double computeYearlyCost(double watts, long double pricePerKwh, int hoursPe
     return pricePerKwh * watts * hoursPerDay * 365 / 1000;
 }
 
-double wattsForLampType(const LightDemandInput &input, int lampType, const LightDemandResult &result)
+double wattsForLampType(const LightDemandInput &input, LampType lampType, const LightDemandResult &result)
 {
     return computeWatts(result.luxFigure, result.tankArea, clarityFactor(input.clarityIndex),
                         lampTypeFactor(lampType, input.ledEfficacy), coverGlassFactor(input.coverGlass),

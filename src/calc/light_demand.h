@@ -27,7 +27,14 @@
 #include <cstdint>
 #include <optional>
 
-enum LampType : int { CompactLamps = 0, FluorescentTubes = 1, HqiLamps = 2, LedLamps = 3 };
+enum class LampType : int { CompactLamps = 0, FluorescentTubes = 1, HqiLamps = 2, LedLamps = 3 };
+// The old unqualified names, so that code reading `LedLamps` stays as it was.
+inline constexpr LampType CompactLamps = LampType::CompactLamps;
+inline constexpr LampType FluorescentTubes = LampType::FluorescentTubes;
+inline constexpr LampType HqiLamps = LampType::HqiLamps;
+inline constexpr LampType LedLamps = LampType::LedLamps;
+// The type's position in per-type arrays, item data and files.
+constexpr int lampTypeIndex(LampType lampType) { return static_cast<int>(lampType); }
 // In the order of the main window's radio groups, whose item positions they are.
 enum class CoverGlass : int { GlassPresent = 0, NoGlass = 1 };
 enum class LuxOption : int { MostDemanding = 0, LeastDemanding = 1, Averaged = 2 };
@@ -41,13 +48,13 @@ inline constexpr double MinLedEfficacy = 40;
 inline constexpr double MaxLedEfficacy = 250;
 
 // The three older lamp types; an index outside them (LED included) is neutral.
-double lampTypeFactor(int lampType);
+double lampTypeFactor(LampType lampType);
 // Every type, LED with the efficacy given: 80 lm/W of a tube over the LED's
 // own. An efficacy outside MinLedEfficacy..MaxLedEfficacy counts as the default.
-double lampTypeFactor(int lampType, double ledEfficacy);
+double lampTypeFactor(LampType lampType, double ledEfficacy);
 double clarityFactor(int clarityIndex);
 double coverGlassFactor(CoverGlass coverGlass);
-double lampHeightFactor(int lampType, std::int32_t lampHeightCm);
+double lampHeightFactor(LampType lampType, std::int32_t lampHeightCm);
 double tankHeightFactor(std::int32_t tankHeightCm);
 
 // What the calculation works with: the tank's inner size and the lamps'
@@ -59,7 +66,7 @@ struct LightDemandInput {
     std::int32_t widthCm = 0;
     std::int32_t tankHeightCm = 0;
     std::int32_t lampHeightCm = 0;
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     CoverGlass coverGlass = CoverGlass::GlassPresent;
     LuxOption luxOption = LuxOption::MostDemanding;
     int clarityIndex = 0;
@@ -78,7 +85,7 @@ struct LightDemandFields {
     QString lampHeightText;
     QString clarityText;
     QString plantText;
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     CoverGlass coverGlass = CoverGlass::GlassPresent;
     LuxOption luxOption = LuxOption::MostDemanding;
     int clarityIndex = 0;
@@ -153,7 +160,7 @@ long double computeYearlyCost(double watts, long double pricePerKwh, int hoursPe
 
 // The watts that lamps of `lampType` would need for the tank and plants of a
 // calculation that came to Calculated (its luxFigure, tankArea and sizes).
-double wattsForLampType(const LightDemandInput &input, int lampType, const LightDemandResult &result);
+double wattsForLampType(const LightDemandInput &input, LampType lampType, const LightDemandResult &result);
 
 // The texts of the two figures the main window and the lamps window both
 // show, so that the two never write the same figure differently: whole

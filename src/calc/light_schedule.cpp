@@ -361,7 +361,7 @@ LampLoad userLampsLoad(const LightingSettings &settings)
     return load;
 }
 
-LampLoad lampTypeLoad(int lampType, double watts)
+LampLoad lampTypeLoad(LampType lampType, double watts)
 {
     return {watts, lampType == LedLamps ? watts : 0};
 }

@@ -121,7 +121,7 @@ struct LampLoad {
 // the LED lamps' at the dimmer.
 LampLoad userLampsLoad(const LightingSettings &settings);
 // What one lamp type of the chart needs: all of it LED, or none.
-LampLoad lampTypeLoad(int lampType, double watts);
+LampLoad lampTypeLoad(LampType lampType, double watts);
 double dailyEnergyKwh(const LampLoad &load, const ScheduleIntegrals &integrals);
 // The cost of `days` such days at one price: price × watts × hours × days / 1000,
 // in the order the main window's monthly cost has always been computed, so

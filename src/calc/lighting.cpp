@@ -35,7 +35,7 @@ constexpr int ParDecimals = 1;
 
 } // namespace
 
-QString lampTypeName(int lampType)
+QString lampTypeName(LampType lampType)
 {
     switch (lampType) {
     case CompactLamps: return QCoreApplication::translate("Lighting", "kompakty");
@@ -46,14 +46,14 @@ QString lampTypeName(int lampType)
     }
 }
 
-double lampEfficacy(int lampType, double ledEfficacy)
+double lampEfficacy(LampType lampType, double ledEfficacy)
 {
     if (lampType == LedLamps)
         return usableLedEfficacy(ledEfficacy);
     return TubeEfficacy / lampTypeFactor(lampType);
 }
 
-double luxToPpfdFactor(int lampType)
+double luxToPpfdFactor(LampType lampType)
 {
     switch (lampType) {
     // Thimijan and Heins (1983), Photometric, radiometric and quantum light
@@ -174,7 +174,7 @@ Coverage coverageOf(const QList<UserLamp> &lamps, double lumensNeeded, double le
     return coverage;
 }
 
-double defaultLampLengthCm(int lampType, double tankLengthCm)
+double defaultLampLengthCm(LampType lampType, double tankLengthCm)
 {
     if (lampType == FluorescentTubes || lampType == LedLamps)
         return std::max(10.0, tankLengthCm - 10);
@@ -251,7 +251,7 @@ QString userLampsCostText(const UserLampsCost &cost, QChar decimalSeparator)
 QList<LampTypeFigures> compareLampTypes(const LightDemandInput &input, const LightDemandResult &result)
 {
     QList<LampTypeFigures> figures;
-    for (const int lampType : LampTypesInOrder) {
+    for (const LampType lampType : LampTypesInOrder) {
         const double watts = wattsForLampType(input, lampType, result);
         figures.append({lampType, watts, computeMonthlyCost(watts, input.pricePerKwh, input.hoursPerDay)});
     }

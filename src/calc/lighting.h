@@ -24,18 +24,18 @@
 #include <optional>
 
 // The lamp types in the order every comparison shows them.
-inline constexpr std::array<int, 4> LampTypesInOrder = {CompactLamps, FluorescentTubes, HqiLamps, LedLamps};
+inline constexpr std::array<LampType, 4> LampTypesInOrder = {CompactLamps, FluorescentTubes, HqiLamps, LedLamps};
 
 // "kompakty", "świetlówki", "HQI", "LED".
-QString lampTypeName(int lampType);
+QString lampTypeName(LampType lampType);
 
 // Light per watt in lm/W: 80 over the type's factor (compact 64, tubes 80,
 // HQI 106.67), an LED lamp's own efficacy (the default when outside 40..250).
-double lampEfficacy(int lampType, double ledEfficacy);
+double lampEfficacy(LampType lampType, double ledEfficacy);
 
 // Micromoles of photosynthetic photons per m² and second for one lux of the
 // lamp type's light.
-double luxToPpfdFactor(int lampType);
+double luxToPpfdFactor(LampType lampType);
 
 // Where a figure stands against the bands keepers use. Below the lowest band
 // is "very low": enough only for the few plants that live in shade.
@@ -49,7 +49,7 @@ QString lightLevelName(LightLevel level);
 // One lamp the tank has: its type and electrical watts, or for an LED lamp its
 // rated flux in lumens, which then counts instead of the watts.
 struct UserLamp {
-    int lampType = LedLamps;
+    LampType lampType = LedLamps;
     double watts = 0;
     double lumens = 0;
     // The lit length in cm; below 0 the default for its type and the tank
@@ -64,7 +64,7 @@ struct UserLamp {
 inline constexpr double MaxLampLengthCm = 500;
 // Tubes and LED bars run the tank's length less 10 cm (at least 10 cm);
 // compact lamps and HQI are points.
-double defaultLampLengthCm(int lampType, double tankLengthCm);
+double defaultLampLengthCm(LampType lampType, double tankLengthCm);
 double lampLengthCm(const UserLamp &lamp, double tankLengthCm);
 inline constexpr double MinLampWatts = 0.1;
 inline constexpr double MaxLampWatts = 2000;
@@ -137,7 +137,7 @@ QString costHoursLabelText(int hoursPerDay);
 LightDemandInput withSettings(LightDemandInput input, const LightingSettings &settings);
 
 struct LampTypeFigures {
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     double watts = 0;
     long double monthlyCost = 0;
     bool operator==(const LampTypeFigures &) const = default;
@@ -165,7 +165,7 @@ struct TankCalculation {
 
 struct LightingFigures {
     bool available = false; // false unless the calculation came to Calculated
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     double watts = 0;
     long double monthlyCost = 0;
     long double yearlyCost = 0;

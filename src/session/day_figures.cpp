@@ -234,7 +234,7 @@ LampsCostTexts lampsCostTextsOf(const LightingFigures &lighting, const DayFigure
     return texts;
 }
 
-std::optional<CostFigures> typeCostAt(const DayFigures &day, int lampType, double watts)
+std::optional<CostFigures> typeCostAt(const DayFigures &day, LampType lampType, double watts)
 {
     for (const LampTypeDayCost &type : day.types) {
         if (type.lampType != lampType || !(type.watts > 0))

@@ -25,7 +25,7 @@
 inline constexpr int DefaultDayStart = 10 * 60;
 
 struct LampTypeDayCost {
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     double watts = 0;
     CostFigures cost;
 };
@@ -88,7 +88,7 @@ QStringList dayFigureLines(const DayFigures &figures, QChar decimalSeparator);
 // type's own figures: the cost of a type is in proportion to its watts, so
 // other watts of it (the floor model's for one lamp) need no year priced
 // again. None where the day has no price for the type.
-std::optional<CostFigures> typeCostAt(const DayFigures &day, int lampType, double watts);
+std::optional<CostFigures> typeCostAt(const DayFigures &day, LampType lampType, double watts);
 
 // The costs "Lampy i koszty" shows, and the report and the clipboard with it:
 // the needed watts a month and a year, the keeper's lamps, the chart's bars.

@@ -31,7 +31,7 @@ QString luxOptionText(LuxOption luxOption)
 }
 
 // Where the factor from lux to PAR of a lamp type comes from.
-QString parSourceText(int lampType)
+QString parSourceText(LampType lampType)
 {
     if (lampType == LedLamps)
         return Text::tr("białe LED według Sharakshane, 2018");

@@ -43,7 +43,7 @@ struct ReportSection {
 
 // A bar pair of the lamp-type comparison, with the texts drawn beside it.
 struct ReportBar {
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     QString name;
     double watts = 0;
     long double monthlyCost = 0;

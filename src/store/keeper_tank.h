@@ -19,7 +19,7 @@ struct TankInputs {
     QString widthText;
     QString heightText;
     QString clarityText;
-    int lampType = FluorescentTubes;
+    LampType lampType = FluorescentTubes;
     QString lampHeightText;
     CoverGlass coverGlass = CoverGlass::GlassPresent;
     LuxOption luxOption = LuxOption::MostDemanding;

@@ -154,9 +154,10 @@ std::optional<UserLamp> lampOf(const LampRecord &record)
         return std::nullopt;
     bool typeOk = false;
     UserLamp lamp;
-    lamp.lampType = QString::fromUtf8(*record.type).toInt(&typeOk);
+    const int typeNumber = QString::fromUtf8(*record.type).toInt(&typeOk);
     if (!typeOk)
         return std::nullopt;
+    lamp.lampType = static_cast<LampType>(typeNumber);
     if (lamp.lampType == LedLamps && record.lumens && !record.lumens->isEmpty()) {
         const auto lumens = parseLampLumens(QString::fromUtf8(*record.lumens));
         if (!lumens.value)
@@ -200,7 +201,7 @@ void writeLamps(IniDocument &document, const QList<UserLamp> &lamps)
     for (qsizetype i = 0; i < lamps.size(); ++i) {
         const UserLamp &lamp = lamps.at(i);
         const QByteArray prefix = QByteArray::number(i + 1) + '\\';
-        entries.append({prefix + TypeField.toByteArray(), QByteArray::number(lamp.lampType)});
+        entries.append({prefix + TypeField.toByteArray(), QByteArray::number(lampTypeIndex(lamp.lampType))});
         if (lamp.lampType == LedLamps && lamp.lumens > 0)
             entries.append({prefix + LumensField.toByteArray(), stored(lamp.lumens, 2)});
         else

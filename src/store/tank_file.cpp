@@ -24,7 +24,7 @@ constexpr auto FormatMark = "fitolum-akwarium"_L1;
 
 // Names in the file rather than positions: a file stays readable, and a
 // hand edit cannot shift one choice into another.
-constexpr std::array<std::pair<int, QLatin1StringView>, 4> LampTypeKeys = {{
+constexpr std::array<std::pair<LampType, QLatin1StringView>, 4> LampTypeKeys = {{
     {CompactLamps, "compact"_L1},
     {FluorescentTubes, "tubes"_L1},
     {HqiLamps, "hqi"_L1},
@@ -190,7 +190,7 @@ std::optional<UserLamp> lampOf(const QJsonValue &value, int number, Refusals &re
 {
     const QJsonObject object = value.toObject();
     UserLamp lamp;
-    const std::optional<int> type = valueOf(LampTypeKeys, object.value("type"_L1));
+    const std::optional<LampType> type = valueOf(LampTypeKeys, object.value("type"_L1));
     if (!type)
         return std::nullopt;
     lamp.lampType = *type;

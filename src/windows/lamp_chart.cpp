@@ -79,7 +79,7 @@ void LampChart::describe()
                            .arg(formatFixed(100 * FloorShareTarget, 0, m_separator)));
     for (qsizetype i = 0; i < m_bars.size(); ++i) {
         const LampTypeFigures &bar = m_bars.at(i);
-        const QString text = bar.lampType == m_chosenType
+        const QString text = lampTypeIndex(bar.lampType) == m_chosenType
             ? QCoreApplication::translate("LampsWindow", "%1 (wybrane): %2 W, %3 zł miesięcznie")
             : QCoreApplication::translate("LampsWindow", "%1: %2 W, %3 zł miesięcznie");
         QString part = text.arg(lampTypeName(bar.lampType), formatFixed(bar.watts, 0, m_separator),
@@ -199,7 +199,7 @@ void LampChart::drawGroup(QPainter &painter, const QRect &area, const Group &gro
     const int reserved = referenceTexts.isEmpty() ? valueWidth + 6 : valueWidth + referenceWidth + 14;
     const int room = std::max(area.right() - barLeft - reserved, 1);
     for (int i = 0; i < count; ++i) {
-        const bool chosen = m_bars.at(i).lampType == m_chosenType;
+        const bool chosen = lampTypeIndex(m_bars.at(i).lampType) == m_chosenType;
         const long double value = group.values.at(i);
         const int top = rowsTop + i * rowHeight;
         int barLength = 0;

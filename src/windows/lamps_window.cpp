@@ -399,9 +399,9 @@ void LampsWindow::addLampFields(QFrame *panel3, QGridLayout *lampGrid)
             "&Rodzaj lampy:"), true);
     m_cbTypLampy = new QComboBox(panel3);
     m_cbTypLampy->setObjectName(u"CBTypLampy"_s);
-    for (const int lampType : LampTypesInOrder)
-        m_cbTypLampy->addItem(lampTypeName(lampType), lampType);
-    m_cbTypLampy->setCurrentIndex(m_cbTypLampy->findData(LedLamps));
+    for (const LampType lampType : LampTypesInOrder)
+        m_cbTypLampy->addItem(lampTypeName(lampType), lampTypeIndex(lampType));
+    m_cbTypLampy->setCurrentIndex(m_cbTypLampy->findData(lampTypeIndex(LedLamps)));
     QLabel *labMoc = addCaption(panel3, "LabMocLampy", QCoreApplication::translate("LampsWindow",
             "&Moc lub strumień:"), true);
     m_eMocLampy = addInput(panel3, "EMocLampy");
@@ -834,7 +834,7 @@ void LampsWindow::refresh()
     m_eKosztLamp->setText(costs.lampsCost);
 
     if (figures.available)
-        m_panelWykres->setBars(costs.bars, figures.lampType, m_decimalSeparator, costs.basis, costs.chartCostTitle,
+        m_panelWykres->setBars(costs.bars, lampTypeIndex(figures.lampType), m_decimalSeparator, costs.basis, costs.chartCostTitle,
                                need.referenceWatts);
     else
         m_panelWykres->clear();
@@ -942,7 +942,7 @@ void LampsWindow::eWydajLEDExit()
 void LampsWindow::cbTypLampyChange()
 {
     // Only LED lamps are known by their lumens; the others by their watts.
-    const bool led = m_cbTypLampy->currentData().toInt() == LedLamps;
+    const bool led = m_cbTypLampy->currentData().toInt() == lampTypeIndex(LedLamps);
     if (!led)
         m_cbJednostka->setCurrentIndex(0);
     m_cbJednostka->setEnabled(led);
@@ -955,7 +955,7 @@ std::optional<UserLamp> LampsWindow::lampOfFields(bool quiet)
             refuseLampField(field, message);
     };
     UserLamp lamp;
-    lamp.lampType = m_cbTypLampy->currentData().toInt();
+    lamp.lampType = static_cast<LampType>(m_cbTypLampy->currentData().toInt());
     const bool byLumens = lamp.lampType == LedLamps && m_cbJednostka->currentIndex() == 1;
     const Entry<double> entry = byLumens ? parseLampLumens(m_eMocLampy->text()) : parseLampWatts(m_eMocLampy->text());
     if (!entry.value) {
@@ -1050,7 +1050,7 @@ void LampsWindow::showLamp(int row)
         return;
     }
     const UserLamp lamp = lamps.at(row);
-    m_cbTypLampy->setCurrentIndex(m_cbTypLampy->findData(lamp.lampType));
+    m_cbTypLampy->setCurrentIndex(m_cbTypLampy->findData(lampTypeIndex(lamp.lampType)));
     const bool byLumens = lamp.lampType == LedLamps && lamp.lumens > 0;
     m_cbJednostka->setCurrentIndex(byLumens ? 1 : 0);
     m_eMocLampy->setText(byLumens ? decimalText(lamp.lumens, 0, LampLumensDecimals, m_decimalSeparator)

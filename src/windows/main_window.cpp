@@ -577,7 +577,7 @@ void MainWindow::sbWyczyscClick()
         clearComboBox(box);
     clearPickBox();
     m_ui->ListOsw->clear();
-    setRadioGroupItemIndex(m_ui->RG1, FluorescentTubes);
+    setRadioGroupItemIndex(m_ui->RG1, lampTypeIndex(FluorescentTubes));
     setRadioGroupItemIndex(m_ui->RGSzyb, static_cast<int>(CoverGlass::GlassPresent));
     m_session.clearCalculation();
     emit calculationCleared();
@@ -594,7 +594,7 @@ void MainWindow::sbWyliczClick()
     fields.lampHeightText = m_ui->CBSwiatla->currentText();
     fields.clarityText = m_ui->CBOswPrzejrz->currentText();
     fields.plantText = pickBoxText();
-    fields.lampType = radioGroupItemIndex(m_ui->RG1);
+    fields.lampType = static_cast<LampType>(radioGroupItemIndex(m_ui->RG1));
     fields.coverGlass = static_cast<CoverGlass>(radioGroupItemIndex(m_ui->RGSzyb));
     fields.luxOption = static_cast<LuxOption>(radioGroupItemIndex(m_ui->RGOpcje));
     fields.clarityIndex = m_clarityIndex;
@@ -649,7 +649,7 @@ TankInputs MainWindow::tankInputs() const
     inputs.widthText = m_ui->CBOswSzer->currentText();
     inputs.heightText = m_ui->CBOswWys->currentText();
     inputs.clarityText = m_ui->CBOswPrzejrz->currentText();
-    inputs.lampType = radioGroupItemIndex(m_ui->RG1);
+    inputs.lampType = static_cast<LampType>(radioGroupItemIndex(m_ui->RG1));
     inputs.lampHeightText = m_ui->CBSwiatla->currentText();
     inputs.coverGlass = static_cast<CoverGlass>(radioGroupItemIndex(m_ui->RGSzyb));
     inputs.luxOption = static_cast<LuxOption>(radioGroupItemIndex(m_ui->RGOpcje));
@@ -711,7 +711,7 @@ void MainWindow::showSessionInputs()
         m_ui->CBOswPrzejrz->setCurrentIndex(static_cast<int>(clarity));
     else
         clearComboBox(m_ui->CBOswPrzejrz);
-    setRadioGroupItemIndex(m_ui->RG1, inputs.lampType);
+    setRadioGroupItemIndex(m_ui->RG1, lampTypeIndex(inputs.lampType));
     setRadioGroupItemIndex(m_ui->RGSzyb, static_cast<int>(inputs.coverGlass));
     setRadioGroupItemIndex(m_ui->RGOpcje, static_cast<int>(inputs.luxOption));
     // The chosen plants, and in the pick box the last of them, as after picking them.

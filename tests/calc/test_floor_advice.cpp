@@ -27,7 +27,7 @@ struct Tank {
 };
 
 // A calculation of the main window for one plant, by its own path.
-TankCalculation calculationOf(const Tank &tank, int lampType = LedLamps)
+TankCalculation calculationOf(const Tank &tank, LampType lampType = LedLamps)
 {
     LightDemandInput input;
     input.lengthCm = tank.length;
@@ -92,7 +92,7 @@ FloorLightInput keepersModel(double lampHeightM, double flux, double lengthM = 0
 
 // The model's floor for lamps of one type: the light followed in its colours,
 // as the window's floor is.
-FloorLightMap floorInColours(const FloorLightInput &input, int lampType)
+FloorLightMap floorInColours(const FloorLightInput &input, LampType lampType)
 {
     FloorBandsInput bands{input, {}, waterOfClarity(input.clarityFactor)};
     const BandValues shares = userLampPhotons(UserLamp{lampType, 10, 0}, LightingSettings{}.ledEfficacy).bandShares;

@@ -136,9 +136,9 @@ void TestLightDemand::factors_data()
     constexpr int intMin = std::numeric_limits<int>::min();
     constexpr int intMax = std::numeric_limits<int>::max();
 
-    row("lamp type compact", Factor::LampType, CompactLamps, 0, 1.25);
-    row("lamp type tubes", Factor::LampType, FluorescentTubes, 0, 1.0);
-    row("lamp type hqi", Factor::LampType, HqiLamps, 0, 0.75);
+    row("lamp type compact", Factor::LampType, lampTypeIndex(CompactLamps), 0, 1.25);
+    row("lamp type tubes", Factor::LampType, lampTypeIndex(FluorescentTubes), 0, 1.0);
+    row("lamp type hqi", Factor::LampType, lampTypeIndex(HqiLamps), 0, 0.75);
     // Indexes outside a table give the neutral 1.0 and read nothing past it.
     row("lamp type -1", Factor::LampType, -1, 0, 1.0);
     row("lamp type 3", Factor::LampType, 3, 0, 1.0);
@@ -170,11 +170,11 @@ void TestLightDemand::factors_data()
     };
     for (const Bound &bound : lampBounds) {
         QTest::addRow("lamp height %d compact", bound.height)
-            << Factor::LampHeight << int{CompactLamps} << bound.height << bound.compactAndTubes;
+            << Factor::LampHeight << lampTypeIndex(CompactLamps) << bound.height << bound.compactAndTubes;
         QTest::addRow("lamp height %d tubes", bound.height)
-            << Factor::LampHeight << int{FluorescentTubes} << bound.height << bound.compactAndTubes;
+            << Factor::LampHeight << lampTypeIndex(FluorescentTubes) << bound.height << bound.compactAndTubes;
         QTest::addRow("lamp height %d hqi", bound.height)
-            << Factor::LampHeight << int{HqiLamps} << bound.height << bound.hqi;
+            << Factor::LampHeight << lampTypeIndex(HqiLamps) << bound.height << bound.hqi;
     }
     // An unknown lamp type reads the table of compact lamps and tubes.
     row("lamp height 11 type 7", Factor::LampHeight, 7, 11, 0.96);
@@ -203,10 +203,10 @@ void TestLightDemand::factors()
 
     double actual = 0;
     switch (factor) {
-    case Factor::LampType: actual = lampTypeFactor(first); break;
+    case Factor::LampType: actual = lampTypeFactor(static_cast<LampType>(first)); break;
     case Factor::Clarity: actual = clarityFactor(first); break;
     case Factor::CoverGlass: actual = coverGlassFactor(static_cast<CoverGlass>(first)); break;
-    case Factor::LampHeight: actual = lampHeightFactor(first, second); break;
+    case Factor::LampHeight: actual = lampHeightFactor(static_cast<LampType>(first), second); break;
     case Factor::TankHeight: actual = tankHeightFactor(first); break;
     }
     QCOMPARE(actual, expected);
@@ -626,7 +626,7 @@ void TestLightDemand::fieldsReadOnceToNumbers()
     QCOMPARE(input.widthCm, 45);
     QCOMPARE(input.tankHeightCm, std::numeric_limits<std::int32_t>::min());
     QCOMPARE(input.lampHeightCm, 7);
-    QCOMPARE(input.lampType, int{HqiLamps});
+    QCOMPARE(input.lampType, HqiLamps);
     QCOMPARE(input.coverGlass, CoverGlass::NoGlass);
     QCOMPARE(input.luxOption, LuxOption::LeastDemanding);
     QCOMPARE(input.clarityIndex, 4);

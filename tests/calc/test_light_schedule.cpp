@@ -238,7 +238,7 @@ void TestLightSchedule::constantScheduleGivesTodaysFigures()
     QCOMPARE(lamps.ledWatts, 20 + 1500 / DefaultLedEfficacy);
     QCOMPARE(nominalCost(lamps, integrals, settings.pricePerKwh, 30), userLampsCostOf(settings).monthlyCost);
     QCOMPARE(nominalCost(lamps, integrals, settings.pricePerKwh, 365), userLampsCostOf(settings).yearlyCost);
-    for (const int lampType : LampTypesInOrder) {
+    for (const LampType lampType : LampTypesInOrder) {
         QCOMPARE(nominalCost(lampTypeLoad(lampType, 73.9), integrals, 0.35L, 30),
                  computeMonthlyCost(73.9, 0.35L, hours));
     }

@@ -27,7 +27,7 @@ bool near(long double actual, long double expected)
 }
 
 // Case A calculated for plants of these lux values, by the lux option given.
-TankCalculation calculatedForPlants(int lampType, int luxOption, const QList<int> &luxes)
+TankCalculation calculatedForPlants(LampType lampType, int luxOption, const QList<int> &luxes)
 {
     LightDemandInput input = caseA();
     input.lampType = lampType;
@@ -294,7 +294,7 @@ void TestLighting::otherPricesAndHours()
 
 void TestLighting::lumensAndPar_data()
 {
-    QTest::addColumn<int>("lampType");
+    QTest::addColumn<LampType>("lampType");
     QTest::addColumn<QStringList>("sizes"); // length, width, tank height, lamp height
     QTest::addColumn<int>("lux");
     QTest::addColumn<double>("wattsFactors"); // lamp type factor / (lamp height x tank height factors)
@@ -306,35 +306,35 @@ void TestLighting::lumensAndPar_data()
     const QStringList a{u"100"_s, u"40"_s, u"50"_s, u"10"_s};
     // Lumens per litre come to 23.0 for case A whatever the lamp, apart from
     // the lamp height table.
-    QTest::newRow("tubes, case A") << int{FluorescentTubes} << a << 1000 << 1.0 / (1.0 * 0.61) << 80.0
+    QTest::newRow("tubes, case A") << FluorescentTubes << a << 1000 << 1.0 / (1.0 * 0.61) << 80.0
                                    << 0.0135 << LightLevel::Medium << LightLevel::Low;
-    QTest::newRow("compact, case A") << int{CompactLamps} << a << 1000 << 1.25 / (1.0 * 0.61) << 64.0
+    QTest::newRow("compact, case A") << CompactLamps << a << 1000 << 1.25 / (1.0 * 0.61) << 64.0
                                      << 0.0135 << LightLevel::Medium << LightLevel::Low;
-    QTest::newRow("hqi, case A") << int{HqiLamps} << a << 1000 << 0.75 / (1.0 * 0.61) << 80 / 0.75 << 0.0141
+    QTest::newRow("hqi, case A") << HqiLamps << a << 1000 << 0.75 / (1.0 * 0.61) << 80 / 0.75 << 0.0141
                                  << LightLevel::Medium << LightLevel::Low;
-    QTest::newRow("led, case A") << int{LedLamps} << a << 1000 << (80 / 120.0) / (1.0 * 0.61) << 120.0
+    QTest::newRow("led, case A") << LedLamps << a << 1000 << (80 / 120.0) / (1.0 * 0.61) << 120.0
                                  << 0.015 << LightLevel::Medium << LightLevel::Low;
     // 60 x 30 x 36 cm, lamp 30 cm up (tubes 0.84, HQI 0.95), tank 0.67, 400 lux.
     const QStringList small{u"60"_s, u"30"_s, u"36"_s, u"30"_s};
-    QTest::newRow("tubes, 400 lux") << int{FluorescentTubes} << small << 400 << 1.0 / (0.84 * 0.67) << 80.0
+    QTest::newRow("tubes, 400 lux") << FluorescentTubes << small << 400 << 1.0 / (0.84 * 0.67) << 80.0
                                     << 0.0135 << LightLevel::Low << LightLevel::VeryLow;
-    QTest::newRow("led, 400 lux") << int{LedLamps} << small << 400 << (80 / 120.0) / (0.95 * 0.67) << 120.0
+    QTest::newRow("led, 400 lux") << LedLamps << small << 400 << (80 / 120.0) / (0.95 * 0.67) << 120.0
                                   << 0.015 << LightLevel::Low << LightLevel::VeryLow;
     // 200 lux in a deep tank: below the lowest band.
     const QStringList deep{u"120"_s, u"50"_s, u"70"_s, u"10"_s};
-    QTest::newRow("tubes, 200 lux, deep") << int{FluorescentTubes} << deep << 200 << 1.0 / (1.0 * 0.45) << 80.0
+    QTest::newRow("tubes, 200 lux, deep") << FluorescentTubes << deep << 200 << 1.0 / (1.0 * 0.45) << 80.0
                                           << 0.0135 << LightLevel::VeryLow << LightLevel::VeryLow;
     // 3000 lux of HQI light over a shallow tank.
     const QStringList shallow{u"80"_s, u"35"_s, u"40"_s, u"20"_s};
-    QTest::newRow("hqi, 3000 lux") << int{HqiLamps} << shallow << 3000 << 0.75 / (1.0 * 0.67) << 80 / 0.75
+    QTest::newRow("hqi, 3000 lux") << HqiLamps << shallow << 3000 << 0.75 / (1.0 * 0.67) << 80 / 0.75
                                    << 0.0141 << LightLevel::High << LightLevel::Medium;
-    QTest::newRow("led, 4000 lux") << int{LedLamps} << shallow << 4000 << (80 / 120.0) / (1.0 * 0.67) << 120.0
+    QTest::newRow("led, 4000 lux") << LedLamps << shallow << 4000 << (80 / 120.0) / (1.0 * 0.67) << 120.0
                                    << 0.015 << LightLevel::High << LightLevel::High;
 }
 
 void TestLighting::lumensAndPar()
 {
-    QFETCH(int, lampType);
+    QFETCH(LampType, lampType);
     QFETCH(QStringList, sizes);
     QFETCH(int, lux);
     QFETCH(double, wattsFactors);
@@ -400,31 +400,31 @@ void TestLighting::levelBounds()
 // band above it, as the README says an edge does.
 void TestLighting::levelsFollowTheShownFigures_data()
 {
-    QTest::addColumn<int>("lampType");
+    QTest::addColumn<LampType>("lampType");
     QTest::addColumn<int>("luxOption");
     QTest::addColumn<QList<int>>("luxes");
     QTest::addColumn<QString>("lumensPerLitre");
     QTest::addColumn<QString>("par");
 
     // 666.67 lx on average: PAR 9.999999999999998.
-    QTest::newRow("PAR 10,0") << int{LedLamps} << static_cast<int>(LuxOption::Averaged) << QList<int>{665, 667, 668}
+    QTest::newRow("PAR 10,0") << LedLamps << static_cast<int>(LuxOption::Averaged) << QList<int>{665, 667, 668}
                               << u"15,3 – niskie"_s << u"10,0 – niskie"_s;
     // 1997.5 lx on average: PAR 29.9625.
-    QTest::newRow("PAR 30,0") << int{LedLamps} << static_cast<int>(LuxOption::Averaged) << QList<int>{1997, 1998}
+    QTest::newRow("PAR 30,0") << LedLamps << static_cast<int>(LuxOption::Averaged) << QList<int>{1997, 1998}
                               << u"46,0 – wysokie"_s << u"30,0 – średnie"_s;
     // 869 lx: 19.994 lm/l.
-    QTest::newRow("lumens per litre 20,0") << int{FluorescentTubes} << static_cast<int>(LuxOption::MostDemanding)
+    QTest::newRow("lumens per litre 20,0") << FluorescentTubes << static_cast<int>(LuxOption::MostDemanding)
                                            << QList<int>{869}
                                            << u"20,0 – średnie"_s << u"11,7 – niskie"_s;
     // 1740 lx: 40.03 lm/l, which reads 40,0 and so is not above 40.
-    QTest::newRow("lumens per litre 40,0") << int{FluorescentTubes} << static_cast<int>(LuxOption::MostDemanding)
+    QTest::newRow("lumens per litre 40,0") << FluorescentTubes << static_cast<int>(LuxOption::MostDemanding)
                                            << QList<int>{1740}
                                            << u"40,0 – średnie"_s << u"23,5 – niskie"_s;
 }
 
 void TestLighting::levelsFollowTheShownFigures()
 {
-    QFETCH(int, lampType);
+    QFETCH(LampType, lampType);
     QFETCH(int, luxOption);
     QFETCH(QList<int>, luxes);
     QFETCH(QString, lumensPerLitre);
@@ -503,9 +503,9 @@ void TestLighting::coverage_data()
     QTest::newRow("80 %") << QList<UserLamp>{led(0, 800)} << 1000.0 << 800.0 << CoverageVerdict::NearlyEnough;
     // Lamps no one could have are left out, the rest still counts.
     QTest::newRow("unusable left out")
-        << QList<UserLamp>{UserLamp{7, 20, 0}, tube(0), tube(-5), led(0, 600000), tube(2001), tube(50)}
+        << QList<UserLamp>{UserLamp{static_cast<LampType>(7), 20, 0}, tube(0), tube(-5), led(0, 600000), tube(2001), tube(50)}
         << 4000.0 << 4000.0 << CoverageVerdict::Enough;
-    QTest::newRow("only unusable") << QList<UserLamp>{tube(0), UserLamp{-1, 10, 0}} << 4000.0 << 0.0
+    QTest::newRow("only unusable") << QList<UserLamp>{tube(0), UserLamp{static_cast<LampType>(-1), 10, 0}} << 4000.0 << 0.0
                                    << CoverageVerdict::NoLamps;
     QTest::newRow("nothing needed") << QList<UserLamp>{tube(24)} << 0.0 << 1920.0
                                     << CoverageVerdict::NothingNeeded;
@@ -579,7 +579,7 @@ void TestLighting::userLampsCost_data()
         << QList<UserLamp>{led(0, 1000), {CompactLamps, 11, 0}} << 1.2345 << 24 << 250.0 << 15.0;
     // Watts given are what the lamp draws, whatever its lumens.
     QTest::newRow("led with watts and lumens") << QList<UserLamp>{led(30, 3296)} << 0.35 << 1 << 120.0 << 30.0;
-    QTest::newRow("unusable left out") << QList<UserLamp>{tube(0), UserLamp{7, 20, 0}, tube(50)} << 0.35 << 12
+    QTest::newRow("unusable left out") << QList<UserLamp>{tube(0), UserLamp{static_cast<LampType>(7), 20, 0}, tube(50)} << 0.35 << 12
                                        << 120.0 << 50.0;
 }
 
@@ -633,7 +633,7 @@ void TestLighting::comparisonComesFromTheCalculation()
     const TankCalculation calculation = calculated(input);
     const QList<LampTypeFigures> bars = compareLampTypes(input, calculation.result);
     QCOMPARE(bars.size(), 4);
-    const int order[] = {CompactLamps, FluorescentTubes, HqiLamps, LedLamps};
+    const LampType order[] = {CompactLamps, FluorescentTubes, HqiLamps, LedLamps};
     for (qsizetype i = 0; i < bars.size(); ++i) {
         QCOMPARE(bars.at(i).lampType, order[i]);
         // Each bar is exactly what the calculation gives with that lamp type.
@@ -643,7 +643,7 @@ void TestLighting::comparisonComesFromTheCalculation()
         QCOMPARE(bars.at(i).watts, own.result.watts);
         QVERIFY(bars.at(i).monthlyCost == own.result.monthlyCost);
     }
-    QCOMPARE(bars.at(input.lampType).watts, calculation.result.watts);
+    QCOMPARE(bars.at(lampTypeIndex(input.lampType)).watts, calculation.result.watts);
 
     LightingSettings settings;
     settings.pricePerKwh = input.pricePerKwh;

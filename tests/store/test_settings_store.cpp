@@ -43,7 +43,7 @@ LightingSettings ownSettings()
 QList<UserLamp> describedLamps()
 {
     QList<UserLamp> lamps;
-    const auto add = [&lamps](int type, double watts, double lumens, const LampDescription &description) {
+    const auto add = [&lamps](LampType type, double watts, double lumens, const LampDescription &description) {
         UserLamp lamp{type, watts, lumens};
         lamp.photons = description;
         lamps.append(lamp);

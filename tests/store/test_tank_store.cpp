@@ -389,7 +389,7 @@ void TestTankStore::lampsInPhotonsAndReadingsComeBack()
 {
     KeeperTank tank = sampleTank(u"Pomiary"_s);
     // Every way of giving a lamp's photons, every fitting.
-    const auto describe = [&tank](const LampDescription &description, int type = LedLamps) {
+    const auto describe = [&tank](const LampDescription &description, LampType type = LedLamps) {
         UserLamp lamp{type, 40, 0};
         lamp.photons = description;
         tank.lighting.lamps.append(lamp);

@@ -431,7 +431,7 @@ private slots:
         input.clarityText = control<QComboBox>(main, "CBOswPrzejrz")->itemText(1);
         input.clarityIndex = 1;
         input.plantText = TestPlants[2];
-        input.lampType = 2;
+        input.lampType = HqiLamps;
         input.coverGlass = CoverGlass::NoGlass;
         input.luxOption = LuxOption::LeastDemanding;
         PlantSelection selection = main->plantSelection();

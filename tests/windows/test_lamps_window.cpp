@@ -46,7 +46,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Case A, calculated for the lamp type given.
-TankCalculation calculatedCaseA(int lampType = FluorescentTubes)
+TankCalculation calculatedCaseA(LampType lampType = FluorescentTubes)
 {
     LightDemandInput input = caseA();
     input.lampType = lampType;
@@ -125,10 +125,10 @@ class TestLampsWindow : public QObject {
             QTest::keyClick(m_form->windowHandle(), c.toLatin1());
         QTest::keyClick(m_form->windowHandle(), leaveBy);
     }
-    void addLamp(int lampType, const QString &amount, bool lumens)
+    void addLamp(LampType lampType, const QString &amount, bool lumens)
     {
         auto *typeBox = control<QComboBox>(u"CBTypLampy"_s);
-        typeBox->setCurrentIndex(typeBox->findData(lampType));
+        typeBox->setCurrentIndex(typeBox->findData(lampTypeIndex(lampType)));
         auto *unit = control<QComboBox>(u"CBJednostka"_s);
         if (unit->isEnabled())
             unit->setCurrentIndex(lumens ? 1 : 0);
@@ -206,7 +206,7 @@ private slots:
             QCOMPARE(chart()->bars().at(i).monthlyCost, needs.at(i).physics.monthlyCostForFloor);
             QCOMPARE(chart()->referenceWatts().at(i), oldBars.at(i).watts);
         }
-        QCOMPARE(chart()->chosenType(), calculation.input.lampType);
+        QCOMPARE(chart()->chosenType(), lampTypeIndex(calculation.input.lampType));
         QVERIFY(chart()->accessibleDescription().startsWith(u"Z modelu światła przy dnie"_s));
         QVERIFY(chart()->accessibleDescription().contains(u"; kompakty"_s));
         QVERIFY(chart()->accessibleDescription().contains(u" (dawna reguła: "_s));
@@ -491,7 +491,7 @@ private slots:
 
         // Tubes are known by their watts only.
         auto *typeBox = control<QComboBox>(u"CBTypLampy"_s);
-        typeBox->setCurrentIndex(typeBox->findData(FluorescentTubes));
+        typeBox->setCurrentIndex(typeBox->findData(lampTypeIndex(FluorescentTubes)));
         QVERIFY(!control<QComboBox>(u"CBJednostka"_s)->isEnabled());
         QCOMPARE(control<QComboBox>(u"CBJednostka"_s)->currentText(), u"W"_s);
         addLamp(FluorescentTubes, u"24"_s, false);
@@ -575,7 +575,7 @@ private slots:
                                "oświetla dna."_s);
 
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        QCOMPARE(control<QComboBox>(u"CBTypLampy"_s)->currentData().toInt(), int{LedLamps});
+        QCOMPARE(control<QComboBox>(u"CBTypLampy"_s)->currentData().toInt(), lampTypeIndex(LedLamps));
         QCOMPARE(control<QComboBox>(u"CBJednostka"_s)->currentText(), u"lm"_s);
         QCOMPARE(text("EMocLampy"), u"2000"_s);
         QCOMPARE(text("EDlugoscLampy"), u"120"_s);

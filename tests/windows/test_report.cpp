@@ -37,7 +37,7 @@ namespace {
 
 // A lamp of the keeper's, as typed into "Lampy i koszty".
 struct TypedLamp {
-    int lampType = LedLamps;
+    LampType lampType = LedLamps;
     QString amount;
     bool lumens = false;
 };
@@ -138,7 +138,7 @@ class TestReport : public QObject {
     void addLamp(const TypedLamp &lamp)
     {
         auto *type = lampsControl<QComboBox>("CBTypLampy");
-        type->setCurrentIndex(type->findData(lamp.lampType));
+        type->setCurrentIndex(type->findData(lampTypeIndex(lamp.lampType)));
         auto *unit = lampsControl<QComboBox>("CBJednostka");
         if (unit->isEnabled())
             unit->setCurrentIndex(lamp.lumens ? 1 : 0);
@@ -152,7 +152,7 @@ class TestReport : public QObject {
     // A tank as the keeper enters it: sizes, clear water, the lamp type, the
     // plants at these places of the pick box and the option in the main
     // window; the price, hours and lamps in "Lampy i koszty"; then "Wylicz".
-    void buildTank(int lampType, const QList<int> &plants, int option, const QList<TypedLamp> &lamps,
+    void buildTank(LampType lampType, const QList<int> &plants, int option, const QList<TypedLamp> &lamps,
                    const QString &price = {}, const QString &hours = {})
     {
         showMain();
@@ -163,7 +163,7 @@ class TestReport : public QObject {
         chooseFromList(combo("CBOswPrzejrz"), 0);
         for (const int plant : plants)
             chooseFromList(combo("CBOswRos"), plant);
-        setRadioGroupItemIndex(control<QGroupBox>("RG1"), lampType);
+        setRadioGroupItemIndex(control<QGroupBox>("RG1"), lampTypeIndex(lampType));
         setRadioGroupItemIndex(control<QGroupBox>("RGOpcje"), option);
 
         openLampsWindow();
@@ -253,7 +253,7 @@ private slots:
 
     void pdfHoldsEveryFigureTheWindowsShow_data()
     {
-        QTest::addColumn<int>("lampType");
+        QTest::addColumn<LampType>("lampType");
         QTest::addColumn<QList<int>>("plants");
         QTest::addColumn<int>("option");
         QTest::addColumn<QList<TypedLamp>>("lamps");
@@ -262,14 +262,14 @@ private slots:
         QTest::addColumn<QString>("tankName");
 
         QTest::newRow("tubes, one plant, no lamps of one's own")
-            << int(FluorescentTubes) << QList<int>{19} << 0 << QList<TypedLamp>{} << QString() << QString()
+            << FluorescentTubes << QList<int>{19} << 0 << QList<TypedLamp>{} << QString() << QString()
             << QString();
         QTest::newRow("LED, averaged, two lamps and the floor map")
-            << int(LedLamps) << QList<int>{3, 40, 90} << 2
+            << LedLamps << QList<int>{3, 40, 90} << 2
             << QList<TypedLamp>{{LedLamps, u"20"_s, false}, {LedLamps, u"1500"_s, true}} << u"1,15"_s << u"8"_s
             << u"Salon – krewetki"_s;
         QTest::newRow("HQI, least demanding, a lamp of each kind")
-            << int(HqiLamps) << QList<int>{5, 60} << 1
+            << HqiLamps << QList<int>{5, 60} << 1
             << QList<TypedLamp>{{CompactLamps, u"24"_s, false},
                                 {FluorescentTubes, u"39"_s, false},
                                 {HqiLamps, u"70"_s, false},
@@ -278,7 +278,7 @@ private slots:
     }
     void pdfHoldsEveryFigureTheWindowsShow()
     {
-        QFETCH(int, lampType);
+        QFETCH(LampType, lampType);
         QFETCH(QList<int>, plants);
         QFETCH(int, option);
         QFETCH(QList<TypedLamp>, lamps);

@@ -42,7 +42,7 @@ const QStringList Plants{plantLine(u"Cabomba"_s, 1000), plantLine(u"Anubias nana
 struct Tank {
     QString name;
     QString length, width, height, lampHeight;
-    int lampType;
+    LampType lampType;
     QStringList plants;
     double price;
     QString watts, cost, yearly; // as shown after "Wylicz"
@@ -109,7 +109,7 @@ class TestTanksWindow : public QObject {
         windowtest::typeText(combo("CBSwiatla"), tank.lampHeight);
         combo("CBOswPrzejrz")->setCurrentIndex(1);
         emit combo("CBOswPrzejrz")->activated(1);
-        setRadioGroupItemIndex(control<QGroupBox>(m_form.get(), "RG1"), tank.lampType);
+        setRadioGroupItemIndex(control<QGroupBox>(m_form.get(), "RG1"), lampTypeIndex(tank.lampType));
         for (const QString &plant : tank.plants) {
             QComboBox *pick = combo("CBOswRos");
             const int index = pick->findText(plant);
@@ -190,7 +190,7 @@ private slots:
             QCOMPARE(field("EKoszt"), tank.cost);
             QCOMPARE(combo("CBOswDlug")->currentText(), tank.length);
             QCOMPARE(combo("CBSwiatla")->currentText(), tank.lampHeight);
-            QCOMPARE(radioGroupItemIndex(control<QGroupBox>(m_form.get(), "RG1")), tank.lampType);
+            QCOMPARE(radioGroupItemIndex(control<QGroupBox>(m_form.get(), "RG1")), lampTypeIndex(tank.lampType));
             QCOMPARE(m_form->tankInputs().plantLines, tank.plants);
             auto *lamps = windowtest::window<LampsWindow>("Form6");
             QCOMPARE(double(lamps->settings().pricePerKwh), tank.price);
