@@ -740,14 +740,7 @@ void LampsWindow::showWindow()
         // A platform that knows its frames before the window is mapped tells
         // them once the window exists.
         winId();
-        fitToFreeArea(this);
-        const WindowPlace left = store().lampsWindowPlace();
-        if (left.known)
-            shrinkToFitFrom(this, {left.x, left.y});
-        if (left.known && wholeOnAScreen(frameAt(this, {left.x, left.y})))
-            moveFrameTo(this, {left.x, left.y});
-        else
-            placeBesideOwner(this);
+        placeWhereLeft(this, store().lampsWindowPlace());
     }
     show();
     raise();

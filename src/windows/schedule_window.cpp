@@ -380,12 +380,7 @@ void ScheduleWindow::showWindow()
         // A platform that knows its frames before the window is mapped tells
         // them once the window exists.
         winId();
-        fitToFreeArea(this);
-        const WindowPlace left = m_session->settingsStore().windowPlace(KeptWindow::Schedule);
-        if (left.known && wholeOnAScreen(frameAt(this, {left.x, left.y})))
-            moveFrameTo(this, {left.x, left.y});
-        else
-            placeBesideOwner(this);
+        placeWhereLeft(this, m_session->settingsStore().windowPlace(KeptWindow::Schedule));
     }
     show();
     raise();

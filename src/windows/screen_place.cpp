@@ -1,5 +1,7 @@
 #include "screen_place.h"
 
+#include "window_place.h"
+
 #include <QApplication>
 #include <QLayout>
 #include <QPointer>
@@ -127,6 +129,17 @@ void shrinkToFitFrom(QWidget *window, QPoint frameTopLeft)
     const QSize fitted = window->size().boundedTo(room);
     window->setMinimumSize(window->minimumSize().boundedTo(fitted));
     window->resize(fitted);
+}
+
+void placeWhereLeft(QWidget *window, const WindowPlace &left)
+{
+    fitToFreeArea(window);
+    if (left.known)
+        shrinkToFitFrom(window, {left.x, left.y});
+    if (left.known && wholeOnAScreen(frameAt(window, {left.x, left.y})))
+        moveFrameTo(window, {left.x, left.y});
+    else
+        placeBesideOwner(window);
 }
 
 void fitToFreeArea(QWidget *window)

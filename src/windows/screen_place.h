@@ -10,6 +10,7 @@
 #include <QRect>
 
 class QWidget;
+struct WindowPlace;
 
 // The frame the window manager draws around the window: its own once it is
 // framed, otherwise that of another framed window of the program, otherwise
@@ -45,6 +46,12 @@ void fitToFreeArea(QWidget *window);
 // since (a page arranged for a narrower screen is taller). Not below half
 // the free area either way: such a place is left to the caller's usual one.
 void shrinkToFitFrom(QWidget *window, QPoint frameTopLeft);
+
+// Fits the window and puts it where the keeper left it, `left` being the
+// corner of its frame (shrinkToFitFrom where it has grown since); where that
+// place is unknown or no longer wholly on a screen, beside its owner
+// (placeBesideOwner).
+void placeWhereLeft(QWidget *window, const WindowPlace &left);
 
 // Fits the window and puts its frame in the middle of the free area.
 void centreOnScreen(QWidget *window);
